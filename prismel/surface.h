@@ -1,0 +1,40 @@
+// All that is needed to shade one facet, gathered once.
+#pragma once
+
+#include "prismel/facets.h"
+#include "prismel/image.h"
+#include "prismel/lighting.h"
+
+// Absent when its image has no pixels.
+struct Map {
+  Image image;
+  float strength = 0;
+  Footprint footprint = {};
+};
+
+struct Glass {
+  Image behind;      // Without pixels when the material is no glass.
+  float shift = 0;   // Pixels of displacement for a normal that lies flat in the picture.
+  float bend = 0;    // How much more than that the steep faces get.
+  float spread = 0;  // How much more than green blue gets, and red less.
+  Rgba tint = {};
+};
+
+struct Surface {
+  Lighting lighting;
+  float opacity = 1;
+
+  Plane normal[3] = {};  // Its x, y and z; not of unit length.
+  bool varies = false;   // Otherwise the whole facet is lit alike.
+
+  // Texture coordinates are shifted by whole repeats to start at or above 0, and never reach `uvLimit`.
+  Plane u = {}, v = {};
+  Vec2 uvLimit = {};
+  Vec3 towardsU = {}, towardsV = {};  // Along the surface; of unit length.
+
+  Map scale = {}, bump = {}, reflection = {};
+  Glass glass = {};
+  Vec2 frameSize = {};
+};
+
+Surface MakeSurface(const Scene& scene, const Facet& facet);
