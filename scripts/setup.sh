@@ -1,0 +1,82 @@
+# Sourced by ./markal, ./check and scripts/bench: the packages, the build and the project's own Wine.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build
+
+product_packages=(cmake ninja-build g++-mingw-w64-i686-posix libcli11-dev googletest halibut librsvg2-bin netpbm
+  wine wine32:i386 fonts-liberation)
+check_packages=(clang-format g++ g++-multilib libchm-bin xvfb xauth)
+
+export WINEPREFIX=$build/wine WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+
+say() { echo "markal: $*" >&2; }
+
+as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
+
+# Shows a command's output only when it fails.
+quietly() {
+  local output
+  output=$("$@" 2>&1) || { echo "$output" >&2 && return 1; }
+}
+
+install_packages() {
+  local package installed missing=()
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n${db:Status-Status} ${Package}:${Architecture}\n' \
+    "$@" 2>/dev/null) || true
+  for package; do grep -qxF "installed $package" <<<"$installed" || missing+=("$package"); done
+  ((${#missing[@]})) || return 0
+  say "installing ${missing[*]}"
+  as_root dpkg --add-architecture i386
+  quietly as_root apt-get update || true # A broken source that we don't need mustn't stop us.
+  quietly as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+runs_32_bit_programs() { /lib/ld-linux.so.2 --version &>/dev/null; }
+
+# Sets the commands $wine and $wineserver.
+choose_wine() {
+  wine=/usr/bin/wine wineserver=/usr/lib/wine/wineserver
+  runs_32_bit_programs && return
+  wine=$build/emulated/wine wineserver=$build/emulated/lib/wine/wineserver
+  [[ -x $wine ]] || "$root/scripts/emulate-wine" "$build/emulated"
+}
+
+# build_in <folder> <target> <options for its first configuration>...
+build_in() {
+  [[ -e $1/build.ninja ]] || { say "building ${1#"$root"/}" && quietly cmake -S "$root" -B "$1" -G Ninja "${@:3}"; }
+  quietly ninja -C "$1" "$2"
+}
+
+# Starts a Wine server unless one is running. It stays for a minute, which makes the next run quick. Wine's
+# background programs inherit the output of whoever starts them, and would keep a caller's pipe open.
+start_wine() {
+  mkdir -p "$WINEPREFIX/drive_c"
+  "$wineserver" -p60 </dev/null &>/dev/null || return 0
+  [[ -e $WINEPREFIX/.update-timestamp ]] || say "setting up Wine in build/wine"
+  echo "${DISPLAY-}" >"$build/display"
+  "$wine" cmd /c exit </dev/null &>/dev/null
+}
+
+stop_wine() { "$wineserver" -k &>/dev/null && "$wineserver" -w || true; }
+
+# Wine keeps to the display that its server was started with.
+show_wine_on_this_display() {
+  [[ $(cat "$build/display" 2>/dev/null) == "$DISPLAY" ]] || stop_wine
+  start_wine
+}
+
+# Leaves build/dist/ up to date. Two runs at once take turns.
+set_up() {
+  mkdir -p "$build"
+  {
+    flock 9
+    install_packages "${product_packages[@]}"
+    choose_wine
+    build_in "$build" all --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
+    start_wine 9>&-
+  } 9>"$build/lock"
+}
+
+# Wine takes file names to be in the locale's encoding.
+run_host() { LC_ALL=C.UTF-8 "$wine" "$build/dist/markal-host.exe" "$@"; }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# ./markal as a user calls it, from a folder of their own.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+markal=$root/markal
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+
+fail() { echo "FAILED: $*" && exit 1; }
+
+# Width, height, depth and colour type.
+png_header() { od -An -tu1 -j16 -N10 "$1" | awk '{ print $3 * 256 + $4, $7 * 256 + $8, $9, $10 }'; }
+
+# refuses <what the one line must say> <arguments>...
+refuses() {
+  ! "$markal" "${@:2}" >stdout 2>stderr || fail "accepted: ${*:2}"
+  [[ ! -s stdout && $(wc -l <stderr) == 1 && $(<stderr) == *$1* ]] || fail "${*:2}: $(cat stdout stderr)"
+  [[ $(<kept.png) == kept && -z $(find . -name 'kept.png?*') ]] || fail "${*:2} touched its output"
+}
+
+"$markal" params TVXDovex >list 2>stderr
+[[ $(wc -l <list) == 20 && ! -s stderr ]] || fail "params: $(cat list stderr)"
+grep -qE '^13 +Line Width +slider +1.5 +0.001..100 +0.5..5$' list || fail "params: $(<list)"
+[[ $("$markal" --help) == *Examples:* ]] || fail "--help"
+
+cp "$root/tests/support/layer.png" "läyer 1.png"
+cp "$root/build/dist/TVXDovexRing.AEX" renamed.aex
+"$markal" render TVXDovex3D -o "öut 1.png" --input "läyer 1.png" --set "Texture Reflection=$PWD/läyer 1.png"
+[[ $(png_header "öut 1.png") == "37 23 8 6" ]] || fail "the input's size: $(png_header "öut 1.png")"
+time=$("$markal" render renamed.aex -o deep.png --size 600x90 --depth 16 --downsample 2 --draft --frame -3 --repeat 2)
+[[ $(png_header deep.png) == "300 45 16 6" && $time =~ ^median\ [0-9]+\.[0-9]{3}\ ms$ ]] || fail "options: $time"
+
+echo kept >kept.png
+head -c 200 "läyer 1.png" >cut.png
+{ head -c 100 "läyer 1.png" && printf damage && tail -c +107 "läyer 1.png"; } >damaged.png
+refuses 'Nothing*TVXDovex3DRing' render Nothing -o kept.png
+refuses 'list*not a 32-bit Windows DLL' params list
+refuses 'Prismel.dll*no PiPL' params "$root/build/dist/Prismel.dll"
+refuses 'Height*2000*0..1000' render TVXDovex -o kept.png --set Height=2000
+refuses '0x5*WxH' render TVXDovex -o kept.png --size 0x5
+refuses '30000x30000*2 GB' render TVXDovex -o kept.png --size 30000x30000
+refuses '--depth*8,16' render TVXDovex -o kept.png --depth 12
+refuses 'cut.png*PNG' render TVXDovex -o kept.png --input cut.png
+refuses 'damaged.png*PNG' render TVXDovex -o kept.png --input damaged.png
+refuses 'no/out.png*folder' render TVXDovex -o no/out.png --size 9x9
+DISPLAY='' refuses display panel TVXDovex
