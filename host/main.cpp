@@ -118,6 +118,7 @@ int Run(std::vector<std::string> reversedArguments) {
   Request request;
   CLI::App app("Runs the Markal plug-ins in a stand-in for After Effects.", "./markal");
   app.footer(kExamples)->require_subcommand(0, 1);
+  app.allow_windows_style_options(false);  // A leading slash begins a path.
   const auto addCommand = [&](const char* name, const char* description) {
     CLI::App* command = app.add_subcommand(name, description);
     command->add_option("PLUGIN", request.plugin, "A deliverable's name, or a plug-in file")->required();
