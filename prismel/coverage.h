@@ -28,8 +28,7 @@ struct SamplePattern {
 template <int kSamples>
 constexpr SamplePattern<kSamples> kPattern;
 
-// An edge, always taken from its upper end: two facets that share it then compute the very same crossings,
-// and every sample along it goes to exactly one of them.
+// From its upper end.
 struct ScanEdge {
   double x, y;
   double slope;
@@ -39,17 +38,23 @@ struct ScanEdge {
 
 struct ScanShape {
   ScanEdge upper, lower, whole;
-  double bottom;
+  double left, bottom;
 };
 
+// The left side is moved out by a hair. That closes the crack which rounding opens where a corner of one
+// facet lies on the edge of another, and doubles nothing, since a sample has one owner.
 inline ScanShape MakeScanShape(const Facet& facet) {
+  constexpr double kHair = 0.001;
   std::array corners = {&facet.corners[0], &facet.corners[1], &facet.corners[2]};
   std::ranges::sort(corners, {}, &Corner::y);
-  const auto edge = [](const Corner* from, const Corner* to) {
-    return ScanEdge{from->x, from->y, to->y > from->y ? (to->x - from->x) / (to->y - from->y) : 0};
+  const auto edge = [](const Corner* from, const Corner* to, bool isLeft) {
+    const double slope = to->y > from->y ? (to->x - from->x) / (to->y - from->y) : 0;
+    return ScanEdge{from->x - (isLeft ? kHair * (1 + std::abs(slope)) : 0), from->y, slope};
   };
   const auto [top, middle, bottom] = corners;
-  return {edge(top, middle), edge(middle, bottom), edge(top, bottom), bottom->y};
+  const bool bendsLeft = middle->x < edge(top, bottom, false).CrossingAt(middle->y);
+  return {edge(top, middle, bendsLeft), edge(middle, bottom, bendsLeft), edge(top, bottom, !bendsLeft),
+          std::min({top->x, middle->x, bottom->x}), bottom->y};
 }
 
 // Whole pixels; `end` is excluded.
@@ -79,7 +84,8 @@ inline Range ColumnsOf(const ScanShape& shape, int y, const Bounds& bounds) {
   };
   const auto [left, right] = std::minmax({shape.whole.CrossingAt(top), shape.whole.CrossingAt(bottom),
                                           onShortEdges(top), onShortEdges(middle), onShortEdges(bottom)});
-  return {CeilWithin(left - 1, bounds.left, bounds.right), CeilWithin(right, bounds.left, bounds.right)};
+  return {CeilWithin(std::max(left, shape.left) - 1, bounds.left, bounds.right),
+          CeilWithin(right, bounds.left, bounds.right)};
 }
 
 // For each sample, the columns at which its row crosses the two sides of the facet: it is covered from the

@@ -10,9 +10,6 @@ constexpr float kHighlightPerStrength = 0.04f;
 constexpr float kLoosestHighlight = 0.75f;
 constexpr float kTightnessPerShininess = 2;
 
-// Print is brighter than the body, so that it reads on a bevel that is turned from the light.
-constexpr float kInkGain = 1.6f;
-
 Lamp MakeLamp(const light3ds& light, const material3ds& material) {
   const Vec3 direction = UnitOr({light.position[0], light.position[1], light.position[2]}, kToViewer);
   const Rgba color = Opaque(light.color) * light.multiplier;
@@ -38,7 +35,7 @@ Lighting MakeLighting(const material3ds& material, std::span<const light3ds> lig
   const auto lamp = [&](size_t i) { return MakeLamp(i < lights.size() ? lights[i] : light3ds(), material); };
   return {.lamps = {lamp(0), lamp(1)},
           .body = MakeResponse(ambient, diffuse, diffuse, selfIllumination),
-          .ink = MakeResponse(ambient, kWhite * kInkGain, kWhite, selfIllumination),
+          .ink = MakeResponse(ambient, kWhite, kWhite, selfIllumination),
           .tightness = kLoosestHighlight + kTightnessPerShininess * Clamp(material.shininess, 0.0f, 1000.0f)};
 }
 

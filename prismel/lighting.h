@@ -33,12 +33,19 @@ Lighting MakeLighting(const material3ds& material, std::span<const light3ds> lig
 // The material's own colour, whatever the normal.
 Lighting MakeUnlit(const material3ds& material);
 
-// A share of each light wraps around the body, as from the room, so that no face is plain black.
+// Not all of a light comes straight from it. Some wraps around the body, as from the room, so that no face is
+// plain black; some comes back from the viewer's side, which sets a top apart from a shallow bevel.
 inline float Exposure(const Lamp& lamp, Vec3 normal) {
-  constexpr float kWrapped = 0.18f;
+  constexpr float kDirect = 0.6f;
+  constexpr float kWrapped = 0.3f;
+  constexpr float kFrontal = 0.1f;
   const float facing = Dot(normal, lamp.direction);
-  return (1 - kWrapped) * Saturate(facing) + kWrapped / 2 * (facing + 1);
+  const float frontal = normal.z * normal.z;
+  return kDirect * Saturate(facing) + kWrapped / 2 * (facing + 1) + kFrontal * frontal * frontal;
 }
+
+// What print makes of the light. It darkens far less than the body, and so stays legible on a face in shade.
+inline Rgba OnPrint(Rgba light) { return _mm_sqrt_ps(Saturate(light * 1.6f)); }
 
 // Close to a power of the cosine, for a few multiplications. It fades out towards the side in shadow.
 inline float Gloss(const Lamp& lamp, float tightness, Vec3 normal) {

@@ -143,11 +143,7 @@ void SeeThrough(const Surface& surface, Run& run) {
   });
 }
 
-// The normal picks the place in the map. The place in the frame shifts it, as it would for a viewer at some
-// distance: without that, a flat face would mirror one flat colour.
 void Reflect(const Surface& surface, Run& run) {
-  constexpr float kNormalReach = 0.35f;
-  constexpr float kFrameReach = 0.5f;
   const Map& map = surface.reflection;
   const float strength = Saturate(map.strength);
   const auto place = [](float normal, double position, float size) {
@@ -157,7 +153,7 @@ void Reflect(const Surface& surface, Run& run) {
     for (int i = 0; i < run.count; ++i) {
       const Vec2 uv = {place(run.nx[i], run.x + i, surface.frameSize.x),
                        place(run.ny[i], run.y, surface.frameSize.y)};
-      const Rgba mirrored = FromTexture(Sample<Channel>(map.image, InPixels(uv, map.image)));
+      const Rgba mirrored = FromTexture(Filter<Channel>(map.image, map.footprint, InPixels(uv, map.image)));
       run.color[i] = Over(mirrored * strength, run.color[i]);
     }
   });
@@ -176,7 +172,7 @@ void Print(const Map scale, const Response response, Run& run) {
       const Rgba ink =
           Filter<Channel>(scale.image, scale.footprint, InPixels({run.u[i], run.v[i]}, scale.image));
       if (ink[3] != 0)
-        run.color[i] = Over(FromTexture(ink) * response.To(run.light[i]) * strength, run.color[i]);
+        run.color[i] = Over(FromTexture(ink) * response.To(OnPrint(run.light[i])) * strength, run.color[i]);
     }
   });
 }

@@ -70,29 +70,37 @@ Vec3 Steepest(const Plane& plane, Vec3 normal) {
   return UnitOr(onScreen + normal * -Dot(onScreen, normal), {});
 }
 
-void FitFootprint(const Surface& surface, Map& map) {
+void FitFootprint(const Plane& u, const Plane& v, Map& map) {
   if (!map.image.smooth) return;
-  const auto inPixels = [&](double u, double v) {
-    return Vec2{float(u * map.image.width), float(v * map.image.height)};
+  const auto inPixels = [&](double du, double dv) {
+    return Vec2{float(du * map.image.width), float(dv * map.image.height)};
   };
-  map.footprint =
-      MakeFootprint(inPixels(surface.u.perX, surface.v.perX), inPixels(surface.u.perY, surface.v.perY));
+  map.footprint = MakeFootprint(inPixels(u.perX, v.perX), inPixels(u.perY, v.perY));
 }
 
 void AddScale(const Scene& scene, const Facet& facet, Surface& surface) {
   FitCoordinate(facet, &__Point3ds::u, surface.u, surface.uvLimit.x);
   FitCoordinate(facet, &__Point3ds::v, surface.v, surface.uvLimit.y);
   surface.scale = FindMap(scene, facet.material, kTextureSlotScale, kMaterialMapTexture);
-  FitFootprint(surface, surface.scale);
+  FitFootprint(surface.u, surface.v, surface.scale);
 }
 
 void AddRelief(const Scene& scene, const Facet& facet, Surface& surface) {
   surface.bump = FindMap(scene, facet.material, kTextureSlotBump, kMaterialMapBump);
   if (!surface.bump.image.pixels) return;
-  FitFootprint(surface, surface.bump);
+  FitFootprint(surface.u, surface.v, surface.bump);
   surface.towardsU = Steepest(surface.u, facet.faceNormal);
   surface.towardsV = Steepest(surface.v, facet.faceNormal);
   surface.varies = true;
+}
+
+void AddReflection(const Scene& scene, const Facet& facet, Surface& surface) {
+  surface.reflection = FindMap(scene, facet.material, kTextureSlotReflection, kMaterialMapReflection);
+  const Plane& nx = surface.normal[0];
+  const Plane& ny = surface.normal[1];
+  FitFootprint({0, kNormalReach * nx.perX + kFrameReach / surface.frameSize.x, kNormalReach * nx.perY},
+               {0, kNormalReach * ny.perX, kNormalReach * ny.perY + kFrameReach / surface.frameSize.y},
+               surface.reflection);
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ Surface MakeSurface(const Scene& scene, const Facet& facet) {
   if (scene.mode != kRasterDrawModeWire) surface.glass = FindGlass(scene, facet.material);
   if (scene.mode == kRasterDrawModePhong) {
     if (mapped) AddRelief(scene, facet, surface);
-    surface.reflection = FindMap(scene, facet.material, kTextureSlotReflection, kMaterialMapReflection);
+    AddReflection(scene, facet, surface);
   }
   return surface;
 }

@@ -12,6 +12,11 @@ struct Map {
   Footprint footprint = {};
 };
 
+// The normal picks the place in a reflection map. The place in the frame shifts it, as it would for a viewer
+// at some distance: without that, a flat face would mirror one flat colour.
+constexpr float kNormalReach = 0.35f;
+constexpr float kFrameReach = 0.5f;
+
 struct Glass {
   Image behind;      // Without pixels when the material is no glass.
   float shift = 0;   // Pixels of displacement for a normal that lies flat in the picture.

@@ -152,6 +152,15 @@ TEST(Coverage, SharedEdgesLeaveNoSeamOnASeeThroughBody) {
   }
 }
 
+TEST(Coverage, RoundingOpensNoCrackAlongAnUnsharedEdge) {
+  // Two plates that miss each other by a rounding error, just where the pixels are sampled.
+  Stage stage;
+  stage.highQuality = false;
+  stage.AddRectangle(0, 0, 10.4999f, 20);
+  stage.AddRectangle(10.5001f, 0, 20, 20);
+  EXPECT_EQ(stage.Draw().Count(kRed), 20 * 20);
+}
+
 TEST(Coverage, SubPixelTrianglesShowAndBackFacesDoNot) {
   Stage stage;
   stage.AddTriangle(At(5.1f, 5.1f), At(5.9f, 5.1f), At(5.1f, 5.9f));
@@ -356,9 +365,13 @@ TEST(BadInput, IsSkippedWhileTheRestIsDrawn) {
     stage.AddTriangle(At(1, 1), At(5, 5), At(9, 9));
     stage.AddTriangle(At(1e38f, 1e38f), At(3e38f, 1e38f), At(1e38f, 3e38f));
     for (const int16_t material : {-1, 2}) stage.AddTriangle(At(0, 0), At(9, 0), At(0, 9), material);
+    __Sort(stage.triangles.size(), stage.triangles.data(), stage.points.data());
+    for (const int index : {-1, 1000, INT32_MAX}) {
+      __Triangle3ds pair[] = {{0, 1, 2}, {0, 1, index}};
+      __Sort(2, pair, stage.points.data());
+    }
     for (const int index : {-1, int(stage.points.size()), INT32_MAX})
       stage.triangles.push_back({0, 1, index});
-    __Sort(stage.triangles.size(), stage.triangles.data(), stage.points.data());
     EXPECT_TRUE(stage.Draw().frame == expected) << +mode;
   }
 }
