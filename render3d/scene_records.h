@@ -108,7 +108,7 @@ static_assert(sizeof(light3ds) == 64 &&
 static_assert(sizeof(GlassProp) == 16 &&
               offsetof(GlassProp, enabled) == 0 && offsetof(GlassProp, opticalCoefficient) == 4 &&
               offsetof(GlassProp, refraction) == 8 && offsetof(GlassProp, aberration) == 12);
-// The sanitizer build may have wider pointers.
+// A 64-bit build is of use only for profiling, and needs no fixed layout.
 static_assert(sizeof(void*) != 4 || (sizeof(__Texture) == 20 &&
               offsetof(__Texture, used) == 0 && offsetof(__Texture, width) == 4 &&
               offsetof(__Texture, height) == 8 && offsetof(__Texture, pixels) == 12 &&

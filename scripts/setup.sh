@@ -32,13 +32,11 @@ install_packages() {
   quietly as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-runs_32_bit_programs() { /lib/ld-linux.so.2 --version &>/dev/null; }
-
-# Sets the commands $wine and $wineserver.
+# Sets the commands $wine and $wineserver, and $emulator where the kernel runs no 32-bit programs.
 choose_wine() {
-  wine=/usr/bin/wine wineserver=/usr/lib/wine/wineserver
-  runs_32_bit_programs && return
-  wine=$build/emulated/wine wineserver=$build/emulated/lib/wine/wineserver
+  wine=/usr/bin/wine wineserver=/usr/lib/wine/wineserver emulator=''
+  /lib/ld-linux.so.2 --version &>/dev/null && return
+  wine=$build/emulated/wine wineserver=$build/emulated/lib/wine/wineserver emulator=$build/emulated/lib/wine/wine-preloader
   [[ -x $wine ]] || "$root/scripts/emulate-wine" "$build/emulated"
 }
 
