@@ -30,8 +30,7 @@ const SchemePreset* ApplySchemePreset(RingScaleSettings& settings) {
 PF_Err UpdateSchemeControls(PF_InData* in_data, PF_ParamDef* params[], int changedIndex, int schemeIndex,
                             std::span<const int> controls) {
   if (changedIndex != schemeIndex) return PF_Err_NONE;
-  const void* suite = nullptr;
-  AcquirePicaSuite(in_data, kPFParamUtilsSuite, kParamUtilsSuiteVersion, &suite);
+  const AcquiredSuite<PF_ParamUtilsSuite1> suite(in_data, kPFParamUtilsSuite, kParamUtilsSuiteVersion);
   if (!suite) return PF_Err_NONE;
 
   const bool overridden = IsWatch(PopupValue<RingScheme>(params[schemeIndex]));
@@ -39,8 +38,7 @@ PF_Err UpdateSchemeControls(PF_InData* in_data, PF_ParamDef* params[], int chang
     PF_ParamDef def = *params[index];
     def.ui_flags = WithFlag(def.ui_flags, PF_PUI_DISABLED, overridden);
     def.flags = WithFlag(def.flags, PF_ParamFlag_COLLAPSE_TWIRLY, overridden);
-    static_cast<const PF_ParamUtilsSuite1*>(suite)->PF_UpdateParamUI(in_data->effect_ref, index, &def);
+    suite->PF_UpdateParamUI(in_data->effect_ref, index, &def);
   }
-  ReleasePicaSuite(in_data, kPFParamUtilsSuite, kParamUtilsSuiteVersion, suite);
   return PF_Err_NONE;
 }

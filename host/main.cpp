@@ -163,6 +163,8 @@ int wmain(int argc, wchar_t** argv) try {
   std::cerr << "markal: out of memory; try a smaller size\n";
   return 1;
 } catch (const std::exception& error) {
-  std::cerr << "markal: " << error.what() << '\n';
+  std::string line = error.what();
+  std::ranges::replace(line, '\n', ' ');
+  std::cerr << "markal: " << line << '\n';
   return 1;
 }

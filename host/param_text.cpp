@@ -40,7 +40,7 @@ std::optional<Number> Parse(string_view text, Base... base) {
 
 // Whether `text` is a number within the bounds; only then is `value` set.
 bool ParseFixed(string_view text, PF_Fixed min, PF_Fixed max, PF_Fixed& value) {
-  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   const double fixed = std::round(Parse<double>(text).value_or(NAN) * kFixedOne);
   if (!(fixed >= min && fixed <= max)) return false;
   value = PF_Fixed(fixed);

@@ -80,6 +80,12 @@ inline Segment MakeSegment(Point from, Point to) {
 constexpr float kAxisTolerance = 0.0001f;
 
 inline bool IsFootOutsideSegment(Point foot, const Box& box) {
+  // Rounding can put the foot outside the thin side of an almost upright or level box, which would punch
+  // holes into the stroke. Well between the ends of either side, the foot is on the segment.
+  constexpr float kWell = 0.01f;
+  if (foot.y > box.minY + kWell && foot.y < box.maxY - kWell) return false;
+  if (foot.x > box.minX + kWell && foot.x < box.maxX - kWell) return false;
+
   const bool outsideX = foot.x < box.minX || foot.x > box.maxX;
   const bool outsideY = foot.y < box.minY || foot.y > box.maxY;
   if (box.maxX - box.minX < kAxisTolerance) return outsideY;

@@ -179,12 +179,13 @@ void DrawTicks(const ScaleTarget& target, const RingScaleSettings& s, const Swee
   // Unlike a ruler, a dial has no tick before its start.
   const NearestMultiple multiple = FindNearestMultiple(s.startValue, s.divisionValue);
   const bool isBeforeStart = multiple.divisions < 0;
-  const double firstDivision = double(multiple.divisions) + isBeforeStart;
+
   const float firstValue = isBeforeStart ? multiple.value + s.divisionValue : multiple.value;
 
   for (int k = 0;; ++k) {
     // Counted from the start, so that turning the dial can't add or lose the last tick.
-    const double swept = (firstDivision + k) * s.degreesPerDivision;
+    const double fromStartValue = multiple.delta + double(k + isBeforeStart) * s.divisionValue;
+    const double swept = fromStartValue * s.degreesPerDivision / s.divisionValue;
     if (!(swept < sweep.length)) break;
     const float value = firstValue + float(k) * s.divisionValue;
 

@@ -195,6 +195,10 @@ TEST(RingScale, LastTickDoesNotDependOnRounding) {
     };
     EXPECT_TRUE(numerals(360).bytes == numerals(359).bytes) << spacing;
   }
+  // Ticks at 8, 17, ... and, but for the end of the arc, at 35 degrees.
+  const World ninths = Dial(
+      [](auto& s) { s.startValue = -1, s.divisionValue = -9, s.degreesPerDivision = 9, s.arcLength = 35; });
+  EXPECT_EQ(std::ranges::count(InkedAngles(ninths, 63), 35), 0);
   for (int start = 5; start < 360; start += 35) {
     const World world = Dial([&](auto& s) { s.angleOffset = float(start) + 0.01f, s.arcLength = 90; });
     EXPECT_EQ(InkedAngles(world, 63).size(), 3u) << start;

@@ -81,6 +81,17 @@ TEST(Lines, TaperAlongTheWalk) {
   EXPECT_EQ(canvas.Alpha(21, 5), 0);
 }
 
+TEST(Lines, AlmostUprightHaveNoHoles) {
+  for (int ulps = 1; ulps < 12; ++ulps) {
+    const Canvas canvas({965, 300});
+    DrawThickLine(kOrange, {960, 1.3f}, {960 + float(ulps) / 16384, 289.7f}, 1.5f);
+    for (int y = 2; y < 290; ++y) {
+      for (const int x : {959, 960, 961})
+        ASSERT_NEAR(canvas.Alpha(x, y), x == 960 ? 255 : 127, 1) << ulps << ": " << y;
+    }
+  }
+}
+
 TEST(Lines, AreOnePixelAStepInDraft) {
   const Canvas canvas({30, 12}, false);
   DrawThickLine(kOrange, {10.7f, 5}, {20.2f, 5}, 9);
