@@ -118,18 +118,25 @@ TEST(Effects3D, ScalesStartWhereTheyShould) {
   const Extent square = first("TVXDovex3DTriangle", {"Offset End=20"});
   EXPECT_NEAR(square.left, 60, 8);
   EXPECT_LT(square.bottom, 75 + 30);
-  const Extent twelve = first("TVXDovex3DRing", {"Scheme=Watch", "Angle Offset=0"});
-  EXPECT_LT(twelve.top, 90);
+}
 
-  // The protractor's "180" has more ink than its "0".
-  const World arc =
-      Picture("TVXDovex3DAlidade", {300, 300}, {"Rendering Mode=Rough", "Digits Size=20", "Second Ruler=0"});
-  int leftLessRight = 0;
-  for (int i = 0; i < 300 * 25; ++i) {
-    const Pixel pixel = PixelAt(arc, i % 300, 125 + i / 300);
-    if (pixel[0] && pixel[2] < 64) leftLessRight += i % 300 < 150 ? 1 : -1;
-  }
-  EXPECT_LT(leftLessRight, -20);
+TEST(Effects3D, DialsReadTheRightWayRound) {
+  // The width of the numerals that a frame 40 high shows when the body's centre is at this point.
+  const auto numerals = [](const string& name, const string& center, Settings settings) {
+    settings.insert(settings.end(), {"Rendering Mode=Rough", "Digits Size=20", "Position=" + center});
+    const Extent ink = NumeralsOf(Picture(name, {300, 40}, settings));
+    return ink.right - ink.left;
+  };
+  // The watch's only numeral of two digits is at the top.
+  const int six = numerals("TVXDovex3DRing", "150,-60", {"Scheme=Watch"});
+  EXPECT_GT(six, 5);
+  EXPECT_GT(numerals("TVXDovex3DRing", "150,100", {"Scheme=Watch"}), six + 5);
+
+  // The protractor's left foot has "0", its right one "180".
+  const Settings alongRadius = {"Second Ruler=0", "Digits Rotation=0"};
+  const int zero = numerals("TVXDovex3DAlidade", "300,30", alongRadius);
+  EXPECT_GT(zero, 2);
+  EXPECT_GT(numerals("TVXDovex3DAlidade", "0,30", alongRadius), zero + 8);
 }
 
 TEST(Effects3D, BackgroundIsTheOverlapOfTheInputOrNothing) {

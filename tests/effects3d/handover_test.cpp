@@ -186,7 +186,7 @@ TEST(Handover, TexturesHoldTheirScales) {
   EXPECT_EQ(alpha(protractor, 4, 244, 26), 255);
   EXPECT_EQ(alpha(protractor, 4, 239, 33), 0);
 
-  // A watch's first tick points down from the top, wherever "Angle Offset" has turned it.
+  // "Angle Offset" turns a watch's major ticks onto the diagonals.
   const Handover watch =
       Record("TVXDovex3DRing", {400, 2}, {"Scheme=Watch", "Sharpen=0", "Draw Digits=0", "Angle Offset=45"});
   EXPECT_EQ(alpha(watch, 0, 140 + 80, 140 - 80), 255);
