@@ -21,8 +21,8 @@ picture TVXDovex3DRing "${steel[@]}" 'Scheme=Watch #1' Radius1=62 Radius2=48 Thi
   'Rotation Y=-20' 'Height Scale=32' 'Line Width=2.6' 'Digits Size=38' 'Radius Offset=-4' 'Line Relief=30' \
   'Rotate UV=-20' 'Rotate WV=55'
 picture TVXDovex3DAlidade "${brass[@]}" Scale=72 Radius2=58 Base=30 'Base Width=70' Thickness=4 Bevel=20 \
-  Position=480,385 'Rotation X=-20' 'Rotation Y=18' 'Rotation Z=176' 'Line Width=2' 'Digits Size=15' 'Digits Rotation=0' \
-  'Radius Offset=-1' 'Rotate UV=-110' 'Rotate WV=55'
+  Position=480,385 'Rotation X=14' 'Rotation Y=18' 'Rotation Z=176' 'Line Width=2' 'Digits Size=17' \
+  'Radius Offset=-1' 'Rotate UV=-50' 'Rotate WV=50'
 picture TVXDovex3DTriangle "${steel[@]}" Scale=84 'Length Vertical=52' Width=58 Thickness=3 Position=490,300 \
   'Rotation X=-20' 'Rotation Y=-18' 'Rotation Z=-6' Ruler/Scale=9 'Height Scale=140' 'Offset End=4' \
   'Offset Start=22' 'Digits Size=24' 'Rotate UV=-50' 'Rotate WV=60'
