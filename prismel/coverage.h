@@ -57,14 +57,9 @@ inline ScanShape MakeScanShape(const Facet& facet) {
           std::min({top->x, middle->x, bottom->x}), bottom->y};
 }
 
-// Whole pixels; `end` is excluded.
-struct Range {
-  int begin, end;
-};
-
 // The least whole number that is not below `value`, kept within `low` and `high`.
 inline int CeilWithin(double value, int low, int high) {
-  const double clamped = Clamp<double>(value, low, high);
+  const double clamped = Clamp(value, double(low), double(high));
   const double whole = int(clamped);
   return int(whole + (whole < clamped ? 1.0 : 0.0));
 }

@@ -1,8 +1,5 @@
 // Prismel: a stand-in for the rasteriser that the 3D effects import.
 
-#include <algorithm>
-#include <cmath>
-
 #include "prismel/tiles.h"
 
 namespace {
@@ -29,19 +26,9 @@ void __SetUsePhong2(uint8_t) {}
 void __SetUseMultyRefract(uint8_t) {}
 void __SetDubleSide(uint8_t) {}
 
-void __Sort(int triangleCount, __Triangle3ds* triangles, const __Point3ds* points) {
-  // The number of points isn't told. A scene that claims more than its triangles can use is not trusted and
-  // stays unsorted, which does no harm: __RasterScene goes by depth.
-  const std::span all = SpanOf(triangles, triangleCount);
-  const auto isPlausible = [&](const __Triangle3ds& triangle) {
-    return std::max({size_t(triangle.a), size_t(triangle.b), size_t(triangle.c)}) < 3 * all.size();
-  };
-  if (!points || !std::ranges::all_of(all, isPlausible)) return;
-  std::ranges::sort(all, {}, [&](const __Triangle3ds& triangle) {
-    const float depth = points[triangle.a].z + points[triangle.b].z + points[triangle.c].z;
-    return std::isnan(depth) ? -INFINITY : depth;
-  });
-}
+// Depth decides what is seen, so any order will do. Nor could the points be read safely: their number isn't
+// told, and no bound on an index follows from the number of triangles.
+void __Sort(int, __Triangle3ds*, const __Point3ds*) {}
 
 void __RasterScene(uint8_t* destination, const uint8_t* source, int width, int height, int stride,
                    int pointCount, int triangleCount, const __Triangle3ds* triangles,

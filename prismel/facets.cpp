@@ -10,8 +10,15 @@ double DoubleArea(const Corner& a, const Corner& b, const Corner& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+// An edge is lit as a round wire, by the side that faces the viewer most. Both faces of a shared edge draw it
+// at one depth, and this way it doesn't matter which of them wins.
+Vec3 WireNormal(const Corner& from, const Corner& to) {
+  const Vec3 along = UnitOr({float(to.x - from.x), float(to.y - from.y), float(to.z - from.z)}, {});
+  return UnitOr(Across(kToViewer, along), {});
+}
+
 // Two facets, or none for an edge that is seen end on. The strip overhangs its ends, to close the corners.
-Facet* AppendEdge(const Facet& face, const Corner& from, const Corner& to, double width, Facet* out) {
+Facet* AppendEdge(const Corner& from, const Corner& to, double width, int material, Facet* out) {
   const double length = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
   if (length == 0) return out;
   const double dx = (to.x - from.x) / length * width / 2;
@@ -19,9 +26,9 @@ Facet* AppendEdge(const Facet& face, const Corner& from, const Corner& to, doubl
   const auto corner = [&](const Corner& end, double along, double across) {
     return Corner{end.x + along * dx - across * dy, end.y + along * dy + across * dx, end.z, end.point};
   };
+  const Vec3 normal = WireNormal(from, to);
   for (const Corner& third : {corner(from, -1, 1), corner(to, 1, -1)}) {
-    *out++ = {
-        {corner(from, -1, -1), corner(to, 1, 1), third}, FacetKind::kEdge, face.material, face.faceNormal};
+    *out++ = {{corner(from, -1, -1), corner(to, 1, 1), third}, FacetKind::kEdge, material, normal};
   }
   return out;
 }
@@ -51,8 +58,8 @@ int MakeFacets(const Scene& scene, const __Triangle3ds& triangle, Facet (&facets
   Facet* out = facets;
   if (scene.mode != kRasterDrawModeLine) *out++ = face;
   for (int i = 0; showsEdges && i < 3; ++i) {
-    out = AppendEdge(face, face.corners[i], face.corners[(i + 1) % 3],
-                     scene.highQuality ? kEdgeWidth : kDraftEdgeWidth, out);
+    out = AppendEdge(face.corners[i], face.corners[(i + 1) % 3],
+                     scene.highQuality ? kEdgeWidth : kDraftEdgeWidth, face.material, out);
   }
   return int(out - facets);
 }

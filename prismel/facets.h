@@ -21,7 +21,7 @@ struct Facet {
   Corner corners[3];
   FacetKind kind;
   int material;
-  Vec3 faceNormal;  // Of the scene's triangle; of unit length.
+  Vec3 normal;  // Of unit length.
 };
 
 // A face and two facets for each of its edges.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "prismel/scene.h"
 #include "prismel/vectors.h"
 
 template <class Channel>
@@ -43,61 +44,98 @@ struct Image {
   int width = 0, height = 0;
   int stride = 0;  // In channels.
   bool deep = false;
-  bool smooth = false;  // Bilinear; otherwise the nearest pixel.
+  bool smooth = false;  // Filtered; otherwise the nearest pixel.
 };
+
+template <class Channel>
+const Channel* PixelAt(const Image& image, int x, int y) {
+  return static_cast<const Channel*>(image.pixels) + ptrdiff_t{y} * image.stride + 4 * x;
+}
+
+// What one pixel of the frame sees of an image: a tent that reaches to where its neighbours look. Under a
+// narrower filter, the ticks on a small or steep body would turn into moire.
+struct Footprint {
+  float reachX = 1, reachY = 1;  // At 1 the filter is bilinear.
+  float shear = 0;               // How far the tent's middle moves from one row to the next.
+};
+
+// From how far the image moves for one pixel across the frame and one down. Those two span an ellipse. Its
+// axes are kept from shrinking below a pixel of the image, and from growing beyond what is worth reading.
+inline Footprint MakeFootprint(Vec2 perX, Vec2 perY) {
+  constexpr float kLongestReach = 32;
+  const float xx = perX.x * perX.x + perY.x * perY.x;
+  const float xy = perX.x * perX.y + perY.x * perY.y;
+  const float yy = perX.y * perX.y + perY.y * perY.y;
+  const float gap = std::sqrt((xx - yy) * (xx - yy) + 4 * xy * xy);  // Between the squares of the axes.
+  const float minor = Clamp((xx + yy - gap) / 2, 1.0f, kLongestReach * kLongestReach);
+  const float major = Clamp((xx + yy + gap) / 2, 1.0f, kLongestReach * kLongestReach);
+  const float kept = Saturate((major - minor) / gap);
+  const float tall = Clamp((major + minor + kept * (yy - xx)) / 2, minor, major);
+  return {std::sqrt(major * minor / tall), std::sqrt(tall),
+          Clamp(kept * xy / tall, -kLongestReach, kLongestReach)};
+}
+
+// The nearest position at which there are pixels, counted from the middle of the first.
+inline Vec2 Within(const Image& image, Vec2 at) {
+  return {Clamp(at.x - 0.5f, 0.0f, float(image.width - 1)),
+          Clamp(at.y - 0.5f, 0.0f, float(image.height - 1))};
+}
+
+// The pixels of a row or column that lie within `reach` of anywhere from `low` to `high`.
+inline Range Around(float low, float high, float reach, int size) {
+  return {std::max(int(low + (1 - reach)), 0), std::min(int(high + (1 + reach)), size)};
+}
+
+// The narrowest tent, and by far the commonest, without the loops. `at` is from Within.
+template <class Channel>
+inline Rgba Bilinear(const Image& image, Vec2 at) {
+  const int x = int(at.x);
+  const int y = int(at.y);
+  const Channel* const pixel = PixelAt<Channel>(image, x, y);
+  const int right = x + 1 < image.width ? 4 : 0;
+  const int below = y + 1 < image.height ? image.stride : 0;
+  if ((pixel[3] | pixel[right + 3] | pixel[below + 3] | pixel[below + right + 3]) == 0) return Rgba{};
+  const auto across = [&](const Channel* left) {
+    return Mix(LoadPixel(left), LoadPixel(left + right), at.x - float(x));
+  };
+  return Mix(across(pixel), across(pixel + below), at.y - float(y));
+}
 
 // In the image's own channel order.
 template <class Channel>
-inline Rgba Sample(const Image& image, Vec2 at) {
-  const float shift = image.smooth ? 0.5f : 0;
-  const float x = Clamp(at.x - shift, 0.0f, float(image.width - 1));
-  const float y = Clamp(at.y - shift, 0.0f, float(image.height - 1));
-  const int column = int(x);
-  const int row = int(y);
-  const Channel* const pixel =
-      static_cast<const Channel*>(image.pixels) + ptrdiff_t{row} * image.stride + 4 * column;
-  if (!image.smooth) return LoadPixel(pixel);
-
-  const int right = column + 1 < image.width ? 4 : 0;
-  const int below = row + 1 < image.height ? image.stride : 0;
-  // Most of a scale's texture is empty.
-  if ((pixel[3] | pixel[right + 3] | pixel[below + 3] | pixel[below + right + 3]) == 0) return Rgba{};
-  const auto across = [&](const Channel* left) {
-    return Mix(LoadPixel(left), LoadPixel(left + right), x - float(column));
-  };
-  return Mix(across(pixel), across(pixel + below), y - float(row));
-}
-
-// The grid of samples that covers what one pixel of the frame sees of a texture. Where a body is small or
-// steep, a single sample would turn the ticks into moire.
-struct Footprint {
-  int countX = 1, countY = 1;
-  Vec2 stepX = {}, stepY = {};
-  Vec2 first = {};  // From the middle.
-  float weight = 1;
-};
-
-// From how far the texture moves for one pixel across the frame and one down.
-inline Footprint MakeFootprint(Vec2 perX, Vec2 perY) {
-  constexpr float kMostSamples = 8;
-  const auto count = [&](Vec2 v) {
-    return int(Clamp(std::sqrt(v.x * v.x + v.y * v.y) + 0.6f, 1.0f, kMostSamples));
-  };
-  Footprint print = {count(perX), count(perY)};
-  print.stepX = perX * (1 / float(print.countX));
-  print.stepY = perY * (1 / float(print.countY));
-  print.first = print.stepX * (float(1 - print.countX) / 2) + print.stepY * (float(1 - print.countY) / 2);
-  print.weight = 1 / float(print.countX * print.countY);
-  return print;
-}
-
-template <class Channel>
 inline Rgba Filter(const Image& image, const Footprint& print, Vec2 at) {
-  if (print.weight == 1) return Sample<Channel>(image, at);
+  const Vec2 center = Within(image, at);
+  if (!image.smooth) return LoadPixel(PixelAt<Channel>(image, int(center.x + 0.5f), int(center.y + 0.5f)));
+  if (print.reachX * print.reachY < 1.001f) return Bilinear<Channel>(image, center);
   Rgba sum = {};
-  for (int j = 0; j < print.countY; ++j) {
-    const Vec2 start = at + print.first + print.stepY * float(j);
-    for (int i = 0; i < print.countX; ++i) sum += Sample<Channel>(image, start + print.stepX * float(i));
+  float total = 0;
+  const Range rows = Around(center.y, center.y, print.reachY, image.height);
+  for (int y = rows.begin; y < rows.end; ++y) {
+    const float down = float(y) - center.y;
+    const float middle = center.x + print.shear * down;
+    const Range columns = Around(middle, middle, print.reachX, image.width);
+    for (int x = columns.begin; x < columns.end; ++x) {
+      const float weight = (print.reachY - std::abs(down)) * (print.reachX - std::abs(float(x) - middle));
+      const Channel* const pixel = PixelAt<Channel>(image, x, y);
+      if (pixel[3]) sum += LoadPixel(pixel) * weight;
+      total += weight;
+    }
   }
-  return sum * print.weight;
+  return sum / total;
+}
+
+// Whether Filter would find nothing anywhere within `margin` pixels of the box between two positions.
+template <class Channel>
+inline bool IsClear(const Image& image, const Footprint& print, Vec2 from, Vec2 to, float margin) {
+  const Vec2 low = Within(image, {std::min(from.x, to.x), std::min(from.y, to.y)});
+  const Vec2 high = Within(image, {std::max(from.x, to.x), std::max(from.y, to.y)});
+  const Range rows = Around(low.y, high.y, margin + print.reachY, image.height);
+  const Range columns =
+      Around(low.x, high.x, margin + print.reachX + std::abs(print.shear) * print.reachY, image.width);
+  for (int y = rows.begin; y < rows.end; ++y) {
+    for (int x = columns.begin; x < columns.end; ++x) {
+      if (PixelAt<Channel>(image, x, y)[3]) return false;
+    }
+  }
+  return true;
 }

@@ -1,15 +1,16 @@
-// How a material answers the lights. They shine from their direction alone, so that the picture is the same
-// at any resolution.
+// How a material answers the lights. The lights and the viewer stand at a distance, so the light changes
+// across a flat face too. A `place` is in frame widths from the centre, which makes it the same at any
+// resolution.
 #pragma once
 
 #include "prismel/scene.h"
 #include "prismel/vectors.h"
 
+// A strip light, whose highlight crosses a flat face as a band.
 struct Lamp {
-  Vec3 direction;
-  Vec3 halfway;  // Between the light and the viewer: the normal that shines most.
+  Vec3 position;  // In frame widths.
+  Vec3 along;     // Parallel to the picture; of unit length.
   Rgba color;
-  Rgba highlight;
 };
 
 // An opaque colour that brightens with the light that falls on it.
@@ -19,12 +20,13 @@ struct Response {
   Rgba To(Rgba light) const { return Saturate(inDark + perLight * light); }
 };
 
-constexpr int kLampCount = 2;
-
 struct Lighting {
-  Lamp lamps[kLampCount];  // A missing light is a black one.
+  Lamp lamps[2];  // A missing light is a black one.
   Response body;
   Response ink;  // Of white print.
+  // What a mirrored white lamp gives, before it rolls off. As on metal, the highlight lies in a wide glow of
+  // the body's own colour.
+  Rgba highlight, glow;
   float tightness;
 };
 
@@ -33,24 +35,14 @@ Lighting MakeLighting(const material3ds& material, std::span<const light3ds> lig
 // The material's own colour, whatever the normal.
 Lighting MakeUnlit(const material3ds& material);
 
-// Not all of a light comes straight from it. Some wraps around the body, as from the room, so that no face is
-// plain black; some comes back from the viewer's side, which sets a top apart from a shallow bevel.
-inline float Exposure(const Lamp& lamp, Vec3 normal) {
-  constexpr float kDirect = 0.6f;
-  constexpr float kWrapped = 0.3f;
-  constexpr float kFrontal = 0.1f;
-  const float facing = Dot(normal, lamp.direction);
-  const float frontal = normal.z * normal.z;
-  return kDirect * Saturate(facing) + kWrapped / 2 * (facing + 1) + kFrontal * frontal * frontal;
-}
+struct Shade {
+  Rgba light;
+  Rgba body;       // With its glow.
+  Rgba highlight;  // Below 1, however strong.
+};
+
+// A normal without length is lit as if at right angles to everything.
+Shade ShadeAt(const Lighting& lighting, Vec2 place, Vec3 normal);
 
 // What print makes of the light. It darkens far less than the body, and so stays legible on a face in shade.
-inline Rgba OnPrint(Rgba light) { return _mm_sqrt_ps(Saturate(light * 1.6f)); }
-
-// Close to a power of the cosine, for a few multiplications. It fades out towards the side in shadow.
-inline float Gloss(const Lamp& lamp, float tightness, Vec3 normal) {
-  float gloss = Saturate(1 - tightness * (1 - Dot(normal, lamp.halfway)));
-  gloss *= gloss;
-  gloss *= gloss;
-  return gloss * gloss * Saturate(4 * Dot(normal, lamp.direction));
-}
+inline Rgba OnPrint(Rgba light) { return _mm_sqrt_ps(Saturate(light * 2.4f)); }

@@ -24,6 +24,11 @@ struct Scene {
   const GlassProp* glass;
 };
 
+// Whole pixels; `end` is excluded.
+struct Range {
+  int begin, end;
+};
+
 // Pixel (x, y) is the square from (x, y) to (x + 1, y + 1). Right and bottom are excluded.
 struct Bounds {
   int left, top, right, bottom;

@@ -7,15 +7,10 @@
 
 namespace {
 
-constexpr int kTileWidth = 256;
-constexpr int kTileHeight = 32;
+constexpr int kTileWidth = 1024;
+constexpr int kTileHeight = 8;
 constexpr int kTilePixels = kTileWidth * kTileHeight;
 constexpr int kHighQualitySamples = 16;
-
-// A facet's depth about the middle of one pixel.
-struct Depth {
-  float middle, perX, perY;
-};
 
 // Most pixels lie within one facet. Only those that several facets touch, or one in part, are split into
 // samples.
@@ -23,7 +18,8 @@ template <int kSamples>
 struct SplitPixel {
   float depth[kSamples];
   int owner[kSamples];
-  Fragment sum;
+  Rgba color;  // This and `hides` add up over its facets.
+  float hides;
   int x, y;
 };
 
@@ -32,7 +28,7 @@ template <int kSamples>
 struct Tile {
   Bounds bounds;
   int owner[kTilePixels];  // 0 for none, a facet, or for a split pixel the complement of its index.
-  Depth depth[kTilePixels];
+  Plane depth[kTilePixels];
   SplitPixel<kSamples> splits[kTilePixels];
   int splitCount;
 
@@ -43,10 +39,12 @@ template <int kSamples>
 constexpr unsigned kAllSamples = (1u << kSamples) - 1;
 
 template <int kSamples>
-void ClaimSamples(SplitPixel<kSamples>& split, unsigned mask, int facet, Depth depth) {
+void ClaimSamples(SplitPixel<kSamples>& split, unsigned mask, int facet, const Plane& depth) {
+  const float middle = float(depth.At(split.x + 0.5, split.y + 0.5));
   const auto& pattern = kPattern<kSamples>;
   for (int i = 0; i < kSamples; ++i) {
-    const float z = depth.middle + depth.perX * (pattern.x[i] - 0.5f) + depth.perY * (pattern.y[i] - 0.5f);
+    const float z =
+        middle + float(depth.perX) * (pattern.x[i] - 0.5f) + float(depth.perY) * (pattern.y[i] - 0.5f);
     const bool wins = ((mask & pattern.bit[i]) != 0) & (z > split.depth[i]);
     split.depth[i] = wins ? z : split.depth[i];
     split.owner[i] = wins ? facet : split.owner[i];
@@ -62,7 +60,8 @@ SplitPixel<kSamples>& Split(Tile<kSamples>& tile, int x, int y) {
   SplitPixel<kSamples>& split = tile.splits[tile.splitCount++];
   std::ranges::fill(split.depth, -INFINITY);
   std::ranges::fill(split.owner, 0);
-  split.sum = {Rgba{}, 0};
+  split.color = Rgba{};
+  split.hides = 0;
   split.x = x;
   split.y = y;
   if (owner > 0) ClaimSamples(split, kAllSamples<kSamples>, owner, tile.depth[index]);
@@ -73,7 +72,7 @@ template <int kSamples>
 void ClaimPixels(Tile<kSamples>& tile, const Facet& facet, int number) {
   const Bounds bounds = tile.bounds;
   const ScanShape shape = MakeScanShape(facet);
-  const Plane plane = DepthPlane(facet);
+  const Plane depth = DepthPlane(facet);
   // A sample's bit is flipped where its coverage begins and again where it ends.
   unsigned flips[kTileWidth + 1] = {};
   const Range rows = RowsOf(shape, bounds);
@@ -85,12 +84,10 @@ void ClaimPixels(Tile<kSamples>& tile, const Facet& facet, int number) {
       flips[crossings.one[i] - bounds.left] ^= kPattern<kSamples>.bit[i];
       flips[crossings.other[i] - bounds.left] ^= kPattern<kSamples>.bit[i];
     }
-    const double middleAtZero = plane.At(0.5, y + 0.5);
     unsigned mask = 0;
     for (int x = columns.begin, index = tile.IndexOf(x, y); x <= columns.end; ++x, ++index) {
       mask ^= std::exchange(flips[x - bounds.left], 0);
       if (mask == 0) continue;
-      const Depth depth = {float(middleAtZero + plane.perX * x), float(plane.perX), float(plane.perY)};
       if (mask == kAllSamples<kSamples> && tile.owner[index] == 0) {
         tile.owner[index] = number;
         tile.depth[index] = depth;
@@ -102,14 +99,11 @@ void ClaimPixels(Tile<kSamples>& tile, const Facet& facet, int number) {
 }
 
 template <class Channel>
-void Composite(const Scene& scene, int x, int y, std::span<const Fragment> fragments) {
+void Composite(const Scene& scene, int x, int y, std::span<const Rgba> colors, float hides) {
+  if (hides == 0) return;
   Channel* pixel = reinterpret_cast<Channel*>(scene.destination) + ptrdiff_t{y} * scene.stride + 4 * x;
-  for (const Fragment& fragment : fragments) {
-    if (fragment.hides >= 1) {
-      StorePixel(pixel, fragment.color);
-    } else if (fragment.hides > 0) {
-      StorePixel(pixel, fragment.color + LoadPixel(pixel) * (1 - fragment.hides));
-    }
+  for (const Rgba color : colors) {
+    StorePixel(pixel, hides >= 1 ? color : color + LoadPixel(pixel) * (1 - hides));
     pixel += 4;
   }
 }
@@ -126,10 +120,10 @@ void ShadeSamples(SplitPixel<kSamples>& split, const Surface& surface, int numbe
     sum = sum + Vec2{pattern.x[i], pattern.y[i]} * owned;
   }
   if (count == 0) return;
-  Fragment fragment;
-  ShadeRun(surface, split.x + double(sum.x / count), split.y + double(sum.y / count), {&fragment, 1});
-  split.sum.color += fragment.color * (count / kSamples);
-  split.sum.hides += fragment.hides * (count / kSamples);
+  Rgba color;
+  ShadeRun(surface, split.x + double(sum.x / count), split.y + double(sum.y / count), {&color, 1});
+  split.color += color * (count / kSamples);
+  split.hides += surface.hides * (count / kSamples);
 }
 
 template <class Channel, int kSamples>
@@ -142,11 +136,12 @@ void ShadePixels(const Scene& scene, Tile<kSamples>& tile, const Facet& facet, i
     const auto ownerAt = [&](int x) { return tile.owner[tile.IndexOf(x, y)]; };
     for (int x = columns.begin; x < columns.end;) {
       int length = 0;
-      while (length < kLongestRun && x + length < columns.end && ownerAt(x + length) == number) ++length;
+      while (length < surface.longestRun && x + length < columns.end && ownerAt(x + length) == number)
+        ++length;
       if (length > 0) {
-        Fragment fragments[kLongestRun];
-        ShadeRun(surface, x + 0.5, y + 0.5, std::span(fragments, length));
-        Composite<Channel>(scene, x, y, std::span(fragments, length));
+        Rgba colors[kLongestRun];
+        ShadeRun(surface, x + 0.5, y + 0.5, std::span(colors, length));
+        Composite<Channel>(scene, x, y, std::span(colors, length), surface.hides);
       } else if (ownerAt(x) < 0) {
         ShadeSamples(tile.splits[~ownerAt(x)], surface, number);
       }
@@ -169,7 +164,7 @@ void DrawTile(const Scene& scene, Tile<kSamples>& tile) {
     if (facet.kind != FacetKind::kBlind) ShadePixels<Channel>(scene, tile, facet, number);
   });
   for (const SplitPixel<kSamples>& split : std::span(tile.splits, tile.splitCount)) {
-    Composite<Channel>(scene, split.x, split.y, {&split.sum, 1});
+    Composite<Channel>(scene, split.x, split.y, {&split.color, 1}, split.hides);
   }
 }
 

@@ -22,8 +22,7 @@ void __SetUsePhong2(uint8_t on);
 void __SetUseMultyRefract(uint8_t on);
 void __SetDubleSide(uint8_t on);
 
-// Orders the triangles from far to near. It isn't told the number of points, so it can't catch every bad
-// index.
+// May reorder the triangles, which changes nothing in the picture.
 void __Sort(int triangleCount, __Triangle3ds* triangles, const __Point3ds* points);
 
 // Draws the scene over `destination`; glass shows `source`. Both are rows of red, green, blue and straight

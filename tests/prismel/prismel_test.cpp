@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ranges>
 
 namespace {
 
@@ -17,9 +19,9 @@ constexpr Color kGreen = {0, 255, 0, 255};
 __Point3ds At(float x, float y, float z = 0) { return {.x = x, .y = y, .z = z}; }
 
 // A frame wider and higher than a tile, with the origin in its corner, a red and a green material and one
-// light straight ahead.
+// light straight ahead of that corner.
 struct Stage {
-  static constexpr int kWidth = 270;
+  static constexpr int kWidth = 1040;
   static constexpr int kHeight = 40;
   static constexpr int kStride = 4 * kWidth + 4;
 
@@ -115,26 +117,45 @@ Stage LitPlate() {
   return stage;
 }
 
+// Of any channel of any pixel.
+int LargestChange(const Stage& before, const Stage& after) {
+  int largest = 0;
+  for (int i = 0; i < Stage::kWidth * Stage::kHeight; ++i) {
+    const Color a = before(i % Stage::kWidth, i / Stage::kWidth);
+    const Color b = after(i % Stage::kWidth, i / Stage::kWidth);
+    for (int c = 0; c < 4; ++c) largest = std::max(largest, std::abs(a[c] - b[c]));
+  }
+  return largest;
+}
+
+// A square of green whose alpha is given for each pixel.
+Bytes GreenTexture(int side, const std::function<int(int x, int y)>& alpha) {
+  Bytes texture;
+  for (int i = 0; i < side * side; ++i)
+    texture.insert(texture.end(), {0, 255, 0, uint8_t(alpha(i % side, i / side))});
+  return texture;
+}
+
 TEST(Coverage, EdgesKeepTheirColourAndOtherPixelsTheirBits) {
   Stage stage;
   stage.background = [](int x, int) { return x < 100 ? Color{9, 8, 7, 0} : Color{0, 0, 255, 255}; };
-  stage.AddRectangle(10.25f, 5, 260.5f, 35);
+  stage.AddRectangle(10.25f, 5, 1030.5f, 35);
   stage.Draw();
   EXPECT_EQ(stage(9, 20), (Color{9, 8, 7, 0}));
   EXPECT_EQ(stage(10, 20), (Color{255, 0, 0, 191}));
-  EXPECT_EQ(stage(260, 20), (Color{128, 0, 128, 255}));
-  EXPECT_EQ(stage.Count(kRed), 249 * 30);
+  EXPECT_EQ(stage(1030, 20), (Color{128, 0, 128, 255}));
+  EXPECT_EQ(stage.Count(kRed), 1019 * 30);
   stage.highQuality = false;
-  EXPECT_EQ(stage.Draw().Count(kRed), 250 * 30);
+  EXPECT_EQ(stage.Draw().Count(kRed), 1020 * 30);
 }
 
 TEST(Coverage, SixteenBitsArePreciseAndBounded) {
   Stage stage = LitPlate();
   stage.deep = true;
   stage.materials[0].diffuse[1] = 0.001f;
-  EXPECT_EQ(stage.Draw()(9, 9), (Color{32768, 33, 0, 32768}));
+  EXPECT_EQ(stage.Draw()(0, 0), (Color{32768, 33, 0, 32768}));
   stage.lights[0].multiplier = 10;
-  EXPECT_EQ(stage.Draw()(9, 9), (Color{32768, 328, 0, 32768}));
+  EXPECT_EQ(stage.Draw()(0, 0), (Color{32768, 328, 0, 32768}));
 }
 
 TEST(Coverage, SharedEdgesLeaveNoSeamOnASeeThroughBody) {
@@ -145,7 +166,8 @@ TEST(Coverage, SharedEdgesLeaveNoSeamOnASeeThroughBody) {
     stage.materials[0].transparency = -0.6f;
     // A fan of slivers about the middle of a pixel, reaching past the frame.
     const auto rim = [](int i) {
-      return At(130.5f + 400 * std::cos(i % 200 * 0.0314159f), 20.5f + 400 * std::sin(i % 200 * 0.0314159f));
+      return At(130.5f + 1000 * std::cos(i % 200 * 0.0314159f),
+                20.5f + 1000 * std::sin(i % 200 * 0.0314159f));
     };
     for (int i = 0; i < 200; ++i) stage.AddTriangle(At(130.5f, 20.5f), rim(i), rim(i + 1));
     EXPECT_EQ(stage.Draw().Count({255, 0, 0, 102}), Stage::kWidth * Stage::kHeight);
@@ -170,11 +192,10 @@ TEST(Coverage, SubPixelTrianglesShowAndBackFacesDoNot) {
 }
 
 TEST(Occlusion, CrossingSurfacesMeetExactlyInEitherOrder) {
-  for (const bool sorted : {false, true}) {
-    Stage stage;
-    stage.AddRectangle(0, 0, 41, 30, 0, 10, -10);
-    stage.AddRectangle(0, 0, 41, 30, 1, -30, 30);
-    if (sorted) __Sort(stage.triangles.size(), stage.triangles.data(), stage.points.data());
+  Stage stage;
+  stage.AddRectangle(0, 0, 41, 30, 0, 10, -10);
+  stage.AddRectangle(0, 0, 41, 30, 1, -30, 30);
+  for (int order = 0; order < 2; ++order, std::ranges::reverse(stage.triangles)) {
     stage.Draw();
     EXPECT_EQ(stage.Count(kRed), 20 * 30);
     EXPECT_EQ(stage(20, 9), (Color{128, 128, 0, 255}));
@@ -182,12 +203,18 @@ TEST(Occlusion, CrossingSurfacesMeetExactlyInEitherOrder) {
   }
 }
 
-TEST(Occlusion, SortsFarToNear) {
+TEST(Occlusion, OrderOfTrianglesChangesNothing) {
+  // A pyramid, whose faces are lit differently and share their edges, and a plate that cuts through it.
   Stage stage;
-  for (const float z : {5.0f, NAN, -7.0f, 0.0f}) stage.AddTriangle(At(0, 0, z), At(1, 0, z), At(0, 1, z));
-  __Sort(4, stage.triangles.data(), stage.points.data());
-  EXPECT_EQ((std::array{stage.triangles[1].a, stage.triangles[2].a, stage.triangles[3].a}),
-            (std::array{6, 9, 0}));
+  const __Point3ds base[] = {At(3.2f, 2.1f), At(70.6f, 4.4f), At(66.3f, 37.7f), At(5.9f, 33.3f)};
+  for (int i = 0; i < 4; ++i) stage.AddTriangle(base[i], base[(i + 1) % 4], At(25.4f, 15.2f, 30));
+  stage.AddRectangle(15.3f, 10.6f, 90.2f, 25.8f, 1, 5, 20);
+  for (const RasterDrawMode mode : {kRasterDrawModeWire, kRasterDrawModeFlat, kRasterDrawModePhong}) {
+    stage.mode = mode;
+    const Stage forwards = stage.Draw();
+    std::ranges::reverse(stage.triangles);
+    EXPECT_LE(LargestChange(forwards, stage.Draw()), 1) << +mode;  // Sums round by their order.
+  }
 }
 
 TEST(Modes, LineShowsEveryEdgeAndWireOnlyTheVisibleOnes) {
@@ -195,6 +222,7 @@ TEST(Modes, LineShowsEveryEdgeAndWireOnlyTheVisibleOnes) {
   stage.AddRectangle(10.5f, 5.5f, 60.5f, 35.5f, 0, 0, 200);
   stage.AddRectangle(30.5f, 10.5f, 80.5f, 30.5f, 1, -9, -9);
   stage.AddTriangle(At(100.5f, 5), At(100.5f, 30), At(150, 5));  // Faces away.
+  stage.lights[0].multiplier = 1.1f;
   for (const RasterDrawMode mode : {kRasterDrawModeLine, kRasterDrawModeWire}) {
     stage.mode = mode;
     stage.Draw();
@@ -205,7 +233,7 @@ TEST(Modes, LineShowsEveryEdgeAndWireOnlyTheVisibleOnes) {
     EXPECT_EQ(stage(70, 10), kGreen);
     EXPECT_EQ(stage(50, 10), seeThrough ? kGreen : kNothing);
     EXPECT_EQ(stage(100, 20), seeThrough ? kRed : kNothing);
-    EXPECT_EQ(stage(10, 20)[0] == 255, seeThrough);  // The steep face is darker when lit.
+    EXPECT_EQ(stage(20, 5)[0] == 255, seeThrough);  // The steep edge is darker when lit.
   }
 }
 
@@ -214,26 +242,27 @@ TEST(Lighting, FollowsTheNormalWhateverItsLength) {
     Stage stage = LitPlate();
     stage.mode = mode;
     stage.SetNormals(x, 0, z);
-    return stage.Draw()(9, 9)[0];
+    return stage.Draw()(0, 0)[0];
   };
   EXPECT_EQ(red(kRasterDrawModePhong, 0, 0.01f), 255);
   EXPECT_EQ(red(kRasterDrawModePhong, 0, 0), 255);
   EXPECT_EQ(red(kRasterDrawModePhong, 30, 40), red(kRasterDrawModePhong, 0.6f, 0.8f));
-  EXPECT_NEAR(red(kRasterDrawModePhong, 3, 4), 0.8 * 255, 8);
-  EXPECT_NEAR(red(kRasterDrawModePhong, 4, 3), 0.6 * 255, 12);
+  // At a cosine c: 0.6 c^2 direct, 0.15 (1 + c) wrapped and 0.1 c^4 frontal.
+  EXPECT_NEAR(red(kRasterDrawModePhong, 3, 4), 0.695 * 255, 1);
+  EXPECT_NEAR(red(kRasterDrawModePhong, 4, 3), 0.469 * 255, 1);
   EXPECT_EQ(red(kRasterDrawModeFlat, 4, 3), 255);
 
   Stage curved = LitPlate();
   for (__Point3ds& point : curved.points) point.hasNormal = 1, point.nx = point.u ? 1 : -1, point.nz = 1;
   curved.Draw();
-  EXPECT_EQ(curved(31, 9)[0], 255);
-  EXPECT_NEAR(curved(0, 9)[0], 0.71 * 255, 12);
+  EXPECT_NEAR(curved(31, 0)[0], 255, 1);
+  EXPECT_NEAR(curved(0, 0)[0], 0.588 * 255, 1);
 }
 
 TEST(Lighting, EachControlDoesWhatItSays) {
   const auto with = [](const std::function<void(Stage&, material3ds&)>& change) {
     Stage stage = LitPlate();
-    stage.SetNormals(0.3f, 0, 1);
+    stage.SetNormals(0.1f, 0, 1);
     stage.lights[0].multiplier = 0.5f;
     stage.materials[0].specular[2] = 1;
     change(stage, stage.materials[0]);
@@ -251,7 +280,8 @@ TEST(Lighting, EachControlDoesWhatItSays) {
     return with([&](Stage&, material3ds& m) { m.shineStrength = strength, m.shininess = shininess; })[2];
   };
   EXPECT_GT(shine(10, 1.5f), 5);
-  EXPECT_NEAR(shine(20, 1.5f), 2 * shine(10, 1.5f), 1);
+  const auto beforeRollOff = [](int level) { return level / (255.0 - level); };
+  EXPECT_NEAR(beforeRollOff(shine(20, 1.5f)), 2 * beforeRollOff(shine(10, 1.5f)), 0.01);
   EXPECT_LT(shine(10, 6), shine(10, 1.5f) / 2);
 }
 
@@ -283,7 +313,7 @@ TEST(Maps, FineStripesAverageOutInsteadOfBeating) {
   stage.AddRectangle(0, 0, 60, 30);
   stage.SetMap(kTextureSlotScale, kMaterialMapTexture, 300, stripes, 1);
   stage.Draw();
-  for (int x = 0; x < 30; ++x) EXPECT_NEAR(stage(30 + x, 2)[1], 255 / 5, 3) << x;
+  for (int x = 0; x < 29; ++x) EXPECT_NEAR(stage(30 + x, 2)[1], 255 / 5, 3) << x;
 }
 
 TEST(Maps, ReliefIsRaisedOrEngravedBySign) {
@@ -305,11 +335,11 @@ TEST(Maps, ReflectionIsChosenByTheNormalAndMixedByItsStrength) {
     halves.insert(halves.end(), {uint8_t(x < 10 ? 255 : 0), uint8_t(x < 10 ? 0 : 255), 0, 255});
   const auto mirrored = [&](float normalX, float strength) {
     Stage stage = LitPlate();
-    stage.AddRectangle(100, 0, 200, 40);
+    stage.AddRectangle(500, 0, 600, 40);
     stage.SetNormals(normalX, 0, 1);
     stage.materials[0].selfIllumination = 1;
     stage.SetMap(kTextureSlotReflection, kMaterialMapReflection, 20, halves, strength);
-    return stage.Draw()(135, 20);
+    return stage.Draw()(520, 20);
   };
   EXPECT_EQ(mirrored(0.5f, 1), kGreen);
   EXPECT_EQ(mirrored(-0.5f, 0.4f), (Color{153, 0, 102, 255}));
@@ -348,6 +378,110 @@ TEST(Glass, AloneIsSeeThrough) {
   EXPECT_GT(stage(9, 9)[2] - stage(10, 9)[2], 100);
 }
 
+// A plate with ridges, that mirrors or refracts a chequer.
+Stage Ridges(bool glass, float left, float relief) {
+  static const Bytes kRidges = GreenTexture(64, [](int x, int) { return 63 * std::abs(x % 8 - 4); });
+  static const Bytes kChequer = GreenTexture(64, [](int x, int y) { return (x / 2 + y / 16) % 2 * 255; });
+  Stage stage;
+  stage.mode = kRasterDrawModePhong;
+  stage.lights[0].position[0] = 2000;
+  stage.background = [](int x, int) { return Color{0, x / 2 % 2 * 255, 0, 255}; };
+  stage.AddRectangle(left, 0, left + 64, 32);
+  stage.SetMap(kTextureSlotBump, kMaterialMapBump, 64, kRidges, relief);
+  stage.glass[0] = {.enabled = glass, .refraction = 5};
+  if (!glass) stage.SetMap(kTextureSlotReflection, kMaterialMapReflection, 64, kChequer, 1);
+  return stage.Draw();
+}
+
+// From the darkest to the brightest pixel, where stripes 2 wide and 5 apart are seen `period` pixels apart.
+// They run down the frame, and in the texture down or at a slant.
+int Ripple(float period, int slant) {
+  const Bytes stripes = GreenTexture(200, [&](int x, int y) { return (x + slant * y) % 5 < 2 ? 255 : 0; });
+  Stage stage;
+  stage.AddRectangle(0, 0, 20 * period, 40);
+  for (__Point3ds& point : stage.points) {
+    const float across = 0.5f * point.u / (1 + slant), down = 0.1f * point.v;
+    point.u = 0.3f + across - slant * down;
+    point.v = 0.2f + slant * across + down;
+  }
+  stage.SetMap(kTextureSlotScale, kMaterialMapTexture, 200, stripes, 1);
+  stage.Draw();
+  std::vector<int> greens;
+  for (int x = 5; x < 25; ++x) greens.push_back(stage(x, 1)[1]);
+  return std::ranges::max(greens) - std::ranges::min(greens);
+}
+
+// The largest step in a zoom out from a thin line, by 1% at a time: 200 plates side by side.
+int ZoomStep() {
+  const Bytes line = GreenTexture(41, [](int x, int) { return x == 20 ? 255 : 0; });
+  Stage stage;
+  for (int i = 0; i < 200; ++i) stage.AddRectangle(5 * i, 0, 5 * i + 5, 40);
+  for (size_t i = 0; i < stage.points.size(); ++i)
+    stage.points[i].u = 0.5f + (stage.points[i].u - 0.5f) * 0.1f * std::pow(1.01f, i / 6);
+  stage.SetMap(kTextureSlotScale, kMaterialMapTexture, 41, line, 1);
+  stage.Draw();
+  int largest = 0;
+  for (int x = 7; x < 1000; x += 5)
+    largest = std::max(largest, std::abs(stage(x, 1)[1] - stage(x - 5, 1)[1]));
+  return largest;
+}
+
+// The wires of a top, and of a wall under it that just faces the viewer, or just doesn't.
+Stage WireCorner(float lean) {
+  Stage stage;
+  stage.mode = kRasterDrawModeWire;
+  stage.AddTriangle(At(-9, 20.5f), At(2000, 20.5f), At(-9, 20.5f + lean, -900));
+  stage.AddTriangle(At(-9, -900), At(2000, 20.5f), At(-9, 20.5f));
+  return stage.Draw();
+}
+
+// A flat plate across the frame, with a blue highlight.
+Stage Polished(RasterDrawMode mode, float normalX, float strength) {
+  Stage stage;
+  stage.mode = mode;
+  stage.AddRectangle(0, 0, Stage::kWidth, Stage::kHeight);
+  stage.SetNormals(normalX, 0, 1);
+  stage.materials[0].specular[2] = 1;
+  stage.materials[0].shininess = 1.5f;
+  stage.materials[0].shineStrength = strength;
+  return stage.Draw();
+}
+
+int HighlightColumn(const Stage& stage) {
+  return std::ranges::max(std::views::iota(0, Stage::kWidth), {}, [&](int x) { return stage(x, 0)[2]; });
+}
+
+TEST(Motion, NothingSparklesBeatsPopsOrFlashes) {
+  const auto phong = [](float normalX, float strength) {
+    return Polished(kRasterDrawModePhong, normalX, strength);
+  };
+  const Stage flat = Polished(kRasterDrawModeFlat, 0, 10);
+  const struct {
+    const char* what;
+    int figure, least, most;
+  } rows[] = {
+      {"relief under a reflection, nudged",
+       LargestChange(Ridges(false, 0, 0.005f), Ridges(false, 0.1f, 0.005f)), 0, 40},
+      {"relief under glass, nudged", LargestChange(Ridges(true, 0, 0.005f), Ridges(true, 0.1f, 0.005f)), 0,
+       40},
+      {"relief shows under a reflection", LargestChange(Ridges(false, 0, 0.005f), Ridges(false, 0, 0)), 60,
+       255},
+      {"relief shows under glass", LargestChange(Ridges(true, 0, 0.005f), Ridges(true, 0, 0)), 60, 255},
+      // The stripes' fundamental spans 309 levels. At 1.5 pixels a box lets 41% of it through, a tent 17%.
+      {"moire", Ripple(1.5f, 0), 0, 65},
+      {"moire at a slant", Ripple(1.5f, 1), 0, 65},
+      {"stripes at full size", Ripple(5, 0), 255, 255},
+      {"a step of a zoom", ZoomStep(), 1, 6},
+      {"a wall's wires come into view", LargestChange(WireCorner(-0.001f), WireCorner(0.001f)), 0, 1},
+      // At x frame widths, atan(x / 1.2) to the lamp and atan(x / 0.7) to the viewer make twice atan(0.3).
+      {"a highlight travels", HighlightColumn(phong(-0.3f, 10)), 278 - 20, 278 + 20},
+      {"Flat keeps one shade", flat.Count(flat(0, 0)), 1040 * 40, 1040 * 40},
+      {"a highlight rolls off", phong(0, 50)(0, 0)[2], phong(0, 40)(0, 0)[2] + 1, 254},
+  };
+  for (const auto& [what, figure, least, most] : rows)
+    EXPECT_TRUE(least <= figure && figure <= most) << what << ": " << figure;
+}
+
 TEST(BadInput, IsSkippedWhileTheRestIsDrawn) {
   for (const RasterDrawMode mode :
        {kRasterDrawModeRough, kRasterDrawModeLine, kRasterDrawModeWire, kRasterDrawModePhong}) {
@@ -355,7 +489,7 @@ TEST(BadInput, IsSkippedWhileTheRestIsDrawn) {
     stage.mode = mode;
     stage.AddTriangle(At(-1e7f, 20.5f), At(1e7f, 20.5f), At(0, 1e7f));
     const std::vector<uint16_t> expected = stage.Draw().frame;
-    EXPECT_EQ(stage(100, 20)[0], 255);
+    EXPECT_EQ(stage(10, 20)[0], 255);
 
     for (const float bad : {NAN, INFINITY, -INFINITY}) {
       stage.AddTriangle(At(0, 0), At(bad, 0), At(0, 9));
@@ -365,13 +499,9 @@ TEST(BadInput, IsSkippedWhileTheRestIsDrawn) {
     stage.AddTriangle(At(1, 1), At(5, 5), At(9, 9));
     stage.AddTriangle(At(1e38f, 1e38f), At(3e38f, 1e38f), At(1e38f, 3e38f));
     for (const int16_t material : {-1, 2}) stage.AddTriangle(At(0, 0), At(9, 0), At(0, 9), material);
-    __Sort(stage.triangles.size(), stage.triangles.data(), stage.points.data());
-    for (const int index : {-1, 1000, INT32_MAX}) {
-      __Triangle3ds pair[] = {{0, 1, 2}, {0, 1, index}};
-      __Sort(2, pair, stage.points.data());
-    }
     for (const int index : {-1, int(stage.points.size()), INT32_MAX})
       stage.triangles.push_back({0, 1, index});
+    __Sort(stage.triangles.size(), stage.triangles.data(), stage.points.data());
     EXPECT_TRUE(stage.Draw().frame == expected) << +mode;
   }
 }
