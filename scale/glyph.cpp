@@ -56,8 +56,9 @@ Placement PlaceSupersampled(const Box& box, Point anchor, int baseline, int asce
 }
 
 Placement PlaceDraft(const Box& box, Point anchor, int baseline, int ascent) {
-  const int width = Truncate(box.maxX - box.minX);
-  const int height = Truncate(box.maxY - box.minY);
+  // A small "I" or "." is no more than its outline, whose box has no area.
+  const int width = std::max(Truncate(box.maxX - box.minX), 1);
+  const int height = std::max(Truncate(box.maxY - box.minY), 1);
   const int top = Truncate(double(anchor.y) + (baseline - ascent) + box.minY + 0.5);
   return {{width, height, Truncate(anchor.x + 0.5), top},
           width + kDraftMargin,

@@ -45,6 +45,14 @@ inline void PlotCoveragePixel(const Pen<Channel>& pen, int x, int y, float cover
   pixel[3] = pen.blue;
 }
 
+// Whether no plot could change this pixel of the target any more. Under dense, wide ticks most are so.
+template <class Channel>
+inline bool IsSettled(const Pen<Channel>& pen, int x, int y) {
+  const Channel* pixel = pen.buffer + y * pen.stride + kChannelsPerPixel * x;
+  return pixel[0] == kFullValue<Channel> &&
+         (pen.alphaOnly || (pixel[1] == pen.red && pixel[2] == pen.green && pixel[3] == pen.blue));
+}
+
 // The line a x + b y + c = 0; (a, b) is not of unit length.
 struct LineEquation {
   float a, b, c;

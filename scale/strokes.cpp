@@ -11,10 +11,12 @@ struct Span {
 
 Span Clip(Span span, int size) { return {std::max(span.first, 0), std::min(span.last, size - 1)}; }
 
-// The 2 * reach pixels that start `reach` before `center` and advance by `step`, which is 1 or -1.
-Span Around(int center, int reach, int step) {
-  return step > 0 ? Span{center - reach, center + reach - 1} : Span{center - reach + 1, center + reach};
+// The `count` pixels that start at `first` and advance by `step`, which is 1 or -1.
+Span Onwards(int first, int count, int step) {
+  return step > 0 ? Span{first, first + count - 1} : Span{first - count + 1, first};
 }
+
+Span Around(int center, int reach, int step) { return Onwards(center - reach * step, 2 * reach, step); }
 
 // One coordinate of a Bresenham walk.
 struct Axis {
@@ -37,7 +39,7 @@ struct Stroke {
   Segment segment;
   float fromWidth, toWidth;
   bool tapered;
-  int reach;    // Pixels sampled on either side of the walk.
+  int reach;    // Pixels sampled on either side of an end.
   float slack;  // More than single precision can be off by in any distance, in pixels.
 };
 
@@ -70,6 +72,7 @@ inline void SampleBlock(const Pen<Channel>& pen, const Stroke& stroke, Span colu
   rows = Clip(rows, pen.height);
   for (int y = rows.first; y <= rows.last; ++y) {
     for (int x = columns.first; x <= columns.last; ++x) {
+      if (IsSettled(pen, x, y)) continue;
       if (std::abs(line.At(float(x), float(y))) < limit) PlotSegmentPixel(pen, stroke.segment, x, y, width);
     }
   }
@@ -105,19 +108,27 @@ void DrawStroke(const Pen<Channel> pen, const Stroke stroke) {
     return;
   }
 
+  // Cut along an axis, a slanted stroke is wider, and the walk strays further from its middle.
   const int reach = stroke.reach;
-  const auto sampleCap = [&](int direction, float width) {
-    SampleBlock(pen, stroke, Around(x.position, reach, direction * x.step),
-                Around(y.position, reach, direction * y.step), width);
+  const float slope = minor.length / major.length;
+  const int bandReach =
+      Truncate(std::max(stroke.fromWidth, stroke.toWidth) * std::sqrt(1 + slope * slope) + slope + 2.5);
+  const auto sample = [&](Span along, Span across, float width) {
+    SampleBlock(pen, stroke, alongX ? along : across, alongX ? across : along, width);
   };
   const auto sampleBand = [&](int step) {
-    const Span along = {major.position, major.position};
-    const Span across = Around(minor.position, reach, minor.step);
-    SampleBlock(pen, stroke, alongX ? along : across, alongX ? across : along,
-                WidthAtStep(stroke, step, major.length));
+    sample({major.position, major.position}, Around(minor.position, bandReach, minor.step),
+           WidthAtStep(stroke, step, major.length));
   };
-  sampleCap(1, stroke.fromWidth);
-  if (Walk(major, minor, reach, sampleBand)) sampleCap(-1, stroke.toWidth);
+  // An end's width holds in a square around it, and right across the stroke for the steps outside the walk.
+  const auto sampleCap = [&](int inwards, int firstOutside, float width) {
+    const Span outside = Onwards(firstOutside, reach + 1, -inwards * major.step);
+    const Span inside = Onwards(major.position, reach, inwards * major.step);
+    sample(outside, Around(minor.position, bandReach, inwards * minor.step), width);
+    sample(inside, Around(minor.position, reach, inwards * minor.step), width);
+  };
+  sampleCap(1, major.position - major.step, stroke.fromWidth);
+  if (Walk(major, minor, bandReach, sampleBand)) sampleCap(-1, major.position, stroke.toWidth);
 }
 
 // How much of a pixel at this offset from the centre lies within the arc, fading over one pixel at its ends.

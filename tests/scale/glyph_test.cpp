@@ -67,6 +67,16 @@ TEST(Glyphs, AreWholeAtEverySubPixelOffset) {
   }
 }
 
+TEST(Glyphs, DoNotVanishWhenSmallInDraft) {
+  for (const char character : {'I', '.', '-', '1'}) {
+    for (int size = 6; size <= 12; ++size) {
+      for (const float angle : {0.0f, 90.0f, 270.0f})
+        EXPECT_GT(ExtentOf(Glyph(character, angle, false, {30, 50}, size)).count, 0)
+            << character << size << " at " << angle;
+    }
+  }
+}
+
 TEST(Glyphs, PointAndMinusKeepTheirPlaceWhenTurned) {
   // Turned by a quarter, the baseline is on the left and the text begins at the top.
   const Extent digit = NumeralsOf(Glyph('0', 90));

@@ -8,7 +8,7 @@ namespace {
 
 constexpr UnitColor kOrange = ToUnit({255, 128, 1});
 
-// The walk with nothing left out: every step is taken and every sample is measured.
+// The walk with nothing left out: every step is taken, and samples right across a target of 40 x 40 at most.
 void DrawEverySample(Point from, Point to, float fromWidth, float toWidth) {
   WithPen(kOrange, [&](auto pen) {
     const Segment segment = MakeSegment(from, to);
@@ -25,18 +25,21 @@ void DrawEverySample(Point from, Point to, float fromWidth, float toWidth) {
           PlotSegmentPixel(pen, segment, x + sign * i * sx, y + sign * j * sy, width);
       }
     };
+    const auto band = [&](int ahead, float width) {
+      for (int i = 0; i < 40 && gScaleHighQuality; ++i)
+        PlotSegmentPixel(pen, segment, alongX ? x + ahead * sx : i, alongX ? i : y + ahead * sy, width);
+    };
     block(1, fromWidth);
+    for (int k = 1; k <= reach; ++k) band(-k, fromWidth);
     float error = 2 * minor - major;
     for (int k = 0; float(k) <= major; ++k, error += 2 * minor) {
       const float t = float(k) / major;
-      for (int i = -reach; i < reach && gScaleHighQuality; ++i) {
-        PlotSegmentPixel(pen, segment, alongX ? x : x + i * sx, alongX ? y + i * sy : y,
-                         (1 - t) * fromWidth + t * toWidth);
-      }
+      band(0, (1 - t) * fromWidth + t * toWidth);
       if (!gScaleHighQuality) PlotCoveragePixel(pen, x, y, 1);
       for (; error >= 0; error -= 2 * major) alongX ? y += sy : x += sx;
       alongX ? x += sx : y += sy;
     }
+    for (int k = 0; k < reach; ++k) band(k, toWidth);
     block(-1, toWidth);
   });
 }
@@ -90,6 +93,29 @@ TEST(Lines, AlmostUprightHaveNoHoles) {
         ASSERT_NEAR(canvas.Alpha(x, y), x == 960 ? 255 : 127, 1) << ulps << ": " << y;
     }
   }
+}
+
+TEST(Lines, AreWholeAtAnySlant) {
+  for (const float width : {2.0f, 3.4f, 20.0f}) {
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+      const Point from = {45.9f, 45.1f};
+      const Point to = {from.x + 23 * std::cos(degrees / 57.3f), from.y + 23 * std::sin(degrees / 57.3f)};
+      const Canvas expected({90, 90});
+      WithPen(kOrange, [&](auto pen) {
+        for (int i = 0; i < 90 * 90; ++i) PlotSegmentPixel(pen, MakeSegment(from, to), i % 90, i / 90, width);
+      });
+      const Canvas drawn({90, 90});
+      DrawThickLine(kOrange, from, to, width);
+      ASSERT_TRUE(drawn.world.bytes == expected.world.bytes) << width << " at " << degrees;
+    }
+  }
+}
+
+TEST(Lines, RecolourWhatIsAlreadyOpaque) {
+  const Canvas canvas({9, 9});
+  DrawThickLine({1, 0, 0}, {0, 4}, {8, 4}, 2);
+  DrawThickLine(kOrange, {4, 0}, {4, 8}, 2);
+  EXPECT_EQ(canvas.At(4, 4), (Pixel{255, 255, 128, 1}));
 }
 
 TEST(Lines, AreOnePixelAStepInDraft) {
