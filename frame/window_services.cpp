@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "frame/identity.h"
+#include "web_address.h"
 
 HINSTANCE gHInstance;
 
@@ -34,7 +35,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     EndDialog(dialog, control);
     return FALSE;
   }
-  if (control == kAboutWebButton) OpenInShell(dialog, MARKAL_WEB_ADDRESS);
+  if (control == kAboutWebButton) OpenInShell(dialog, kWebAddress);
   return TRUE;
 }
 

@@ -37,8 +37,21 @@ struct Request {
   int repeat = 0;
 };
 
+// Wine starts a program in the Windows folder when Windows has no name for the current one.
+bool IsCurrentFolderLost() {
+  wchar_t windows[MAX_PATH] = L"";
+  GetWindowsDirectoryW(windows, std::size(windows));
+  return fs::current_path() == windows;
+}
+
 // Arguments are UTF-8, which a path doesn't assume of plain strings.
-fs::path PathOf(const std::string& text) { return std::u8string(text.begin(), text.end()); }
+fs::path PathOf(const std::string& text) {
+  const fs::path path = std::u8string(text.begin(), text.end());
+  if (!path.has_root_directory() && IsCurrentFolderLost())
+    throw HostError("can't use " + text +
+                    ": Windows has no name for the current folder; run from another one");
+  return path;
+}
 
 // A deliverable's name stands for the file beside this program.
 fs::path LocatePlugin(const std::string& plugin) {
@@ -68,10 +81,14 @@ Size ParseSize(const std::string& text) {
 }
 
 void RunRender(const Request& request, bool hasSize, bool hasInput) {
+  const fs::path output = PathOf(request.output);
   RenderOptions options = request.options;
   options.deep = request.depth == 16;
   const auto readLayer = [&](const std::string& path) { return ReadPng(PathOf(path), options.deep); };
   World input = hasInput ? readLayer(request.input) : World();
+  if (std::max(input.size.width, input.size.height) > kLargestSide)
+    throw HostError("can't use " + request.input + ": each side must be in 1.." +
+                    std::to_string(kLargestSide));
   const Size size = hasSize ? ParseSize(request.size) : hasInput ? input.size : kDefaultSize;
 
   Effect effect(LoadPluginFile(LocatePlugin(request.plugin)), size);
@@ -88,7 +105,7 @@ void RunRender(const Request& request, bool hasSize, bool hasInput) {
   } while (std::ssize(times) < request.repeat);
   SetDown(effect);
 
-  WritePng(PathOf(request.output), rendered.output);
+  WritePng(output, rendered.output);
   std::ranges::sort(times);
   if (request.repeat > 0)
     std::printf("median %.3f ms\n", (times[(times.size() - 1) / 2] + times[times.size() / 2]) / 2);
@@ -150,9 +167,17 @@ int Run(std::vector<std::string> reversedArguments) {
   return 0;
 }
 
+// Left to itself, Wine ends an interrupted program with success.
+BOOL WINAPI Interrupt(DWORD) {
+  constexpr UINT kInterrupted = 130;  // As a shell reports it.
+  StopWriting();
+  return TerminateProcess(GetCurrentProcess(), kInterrupted);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) try {
+  SetConsoleCtrlHandler(Interrupt, TRUE);
   // Lines end the way the calling shell expects.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

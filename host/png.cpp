@@ -5,9 +5,11 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 #include "host/error.h"
 
@@ -28,6 +30,9 @@ const Layout k8Bit = {GUID_WICPixelFormat32bppBGRA, {3, 2, 1, 0}, 255, 1};
 const Layout k16Bit = {GUID_WICPixelFormat64bppRGBA, {1, 2, 3, 0}, 65535, 2};
 
 struct CodecFailure {};
+
+std::mutex gUnfinishedFile;  // Locked while there is one.
+std::atomic<bool> gWritingStopped;
 
 void Check(HRESULT result) {
   if (FAILED(result)) throw CodecFailure();
@@ -117,6 +122,7 @@ void Encode(IStream* stream, const World& world, bool swapBytes) {
 
   std::vector<uint8_t> row(size_t(world.size.width) * 4 * layout.channelBytes);
   for (int y = 0; y < world.size.height; ++y) {
+    if (gWritingStopped) throw CodecFailure();
     for (int x = 0; x < world.size.width; ++x) {
       const Pixel pixel = PixelAt(world, x, y);
       for (int c = 0; c < 4; ++c) {
@@ -157,6 +163,7 @@ World ReadPng(const fs::path& path, bool deep) try {
 }
 
 void WritePng(const fs::path& path, const World& world) {
+  const std::lock_guard lock(gUnfinishedFile);
   fs::path unfinished = path;
   unfinished += "." + std::to_string(GetCurrentProcessId()) + ".tmp";
   try {
@@ -164,7 +171,13 @@ void WritePng(const fs::path& path, const World& world) {
     if (!MoveFileExW(unfinished.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) throw CodecFailure();
   } catch (const CodecFailure&) {
     DeleteFileW(unfinished.c_str());
+    if (gWritingStopped) throw HostError("interrupted");
     throw HostError("can't write " + path.string() +
                     ": it must be a file in a folder that exists and is writable");
   }
+}
+
+void StopWriting() {
+  gWritingStopped = true;
+  gUnfinishedFile.lock();
 }

@@ -9,3 +9,7 @@ World ReadPng(const std::filesystem::path& path, bool deep);
 
 // On failure whatever was at `path` stays as it was.
 void WritePng(const std::filesystem::path& path, const World& world);
+
+// For another thread, before it ends the process. Returns once no unfinished file is left, and none can
+// follow.
+void StopWriting();

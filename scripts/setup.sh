@@ -1,6 +1,6 @@
 # Sourced by ./markal, ./check and scripts/bench: the packages, the build and the project's own Wine.
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 build=$root/build
 
 product_packages=(cmake ninja-build g++-mingw-w64-i686-posix libcli11-dev googletest halibut librsvg2-bin netpbm
@@ -8,7 +8,8 @@ product_packages=(cmake ninja-build g++-mingw-w64-i686-posix libcli11-dev google
 check_packages=(clang-format g++ g++-multilib libchm-bin xvfb xauth)
 
 export WINEPREFIX=$build/wine WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# Without its debugger, Wine ends a program that crashes instead of holding it.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;winedbg.exe=d"
 
 say() { echo "markal: $*" >&2; }
 
@@ -42,18 +43,37 @@ choose_wine() {
 
 # build_in <folder> <target> <options for its first configuration>...
 build_in() {
-  [[ -e $1/build.ninja ]] || { say "building ${1#"$root"/}" && quietly cmake -S "$root" -B "$1" -G Ninja "${@:3}"; }
+  # A build folder that was copied or moved with the checkout still names the sources where they were.
+  grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$1/CMakeCache.txt" || rm -f "$1/build.ninja"
+  if [[ ! -e $1/build.ninja ]]; then
+    say "building ${1#"$root"/}"
+    quietly cmake --fresh -S "$root" -B "$1" -G Ninja "${@:3}"
+  fi
   quietly ninja -C "$1" "$2"
 }
 
 # Starts a Wine server unless one is running. It stays for a minute, which makes the next run quick. Wine's
 # background programs inherit the output of whoever starts them, and would keep a caller's pipe open.
 start_wine() {
-  mkdir -p "$WINEPREFIX/drive_c"
-  "$wineserver" -p60 </dev/null &>/dev/null || return 0
-  [[ -e $WINEPREFIX/.update-timestamp ]] || say "setting up Wine in build/wine"
+  local running=2 status=0
+  "$wineserver" -p60 </dev/null &>"$build/wine.log" || status=$?
+  ((status != running)) || return 0
   echo "${DISPLAY-}" >"$build/display"
-  "$wine" cmd /c exit </dev/null &>/dev/null
+  ((status == 0)) && "$wine" cmd /c exit </dev/null &>>"$build/wine.log" && return
+  rm -f "$WINEPREFIX/whole"
+  say "Wine can't start; what it said is in build/wine.log, and the next run sets it up afresh"
+  return 1
+}
+
+# Wine takes a prefix that it has only begun for a whole one, and saves its registry only when it stops.
+set_up_wine() {
+  say "setting up Wine in build/wine"
+  stop_wine
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX/drive_c"
+  start_wine
+  stop_wine
+  touch "$WINEPREFIX/whole"
 }
 
 stop_wine() { "$wineserver" -k &>/dev/null && "$wineserver" -w || true; }
@@ -72,6 +92,7 @@ set_up() {
     install_packages "${product_packages[@]}"
     choose_wine
     build_in "$build" all --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
+    [[ -e $WINEPREFIX/whole ]] || set_up_wine 9>&-
     start_wine 9>&-
   } 9>"$build/lock"
 }

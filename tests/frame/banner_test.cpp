@@ -9,6 +9,7 @@
 #include "tests/support/imports.h"
 #include "tests/support/ledger.h"
 #include "tests/support/plugins.h"
+#include "web_address.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void CALLBACK UseDialog(HWND, UINT, UINT_PTR, DWORD) {
 
   gShellCalls.clear();
   SendMessageA(dialog, WM_COMMAND, 7774, 0);
-  EXPECT_TRUE((gShellCalls == std::vector<ShellCall>{{dialog, "open", MARKAL_WEB_ADDRESS}}));
+  EXPECT_TRUE((gShellCalls == std::vector<ShellCall>{{dialog, "open", kWebAddress}}));
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_SETFOCUS), 0);
   EXPECT_TRUE(IsWindowVisible(dialog));
   SendMessageA(dialog, WM_COMMAND, ++gDialogsClosed % 2 ? IDCANCEL : IDOK, 0);

@@ -45,3 +45,20 @@ refuses 'cut.png*PNG' render TVXDovex -o kept.png --input cut.png
 refuses 'damaged.png*PNG' render TVXDovex -o kept.png --input damaged.png
 refuses 'no/out.png*folder' render TVXDovex -o no/out.png --size 9x9
 DISPLAY='' refuses display panel TVXDovex
+pbmmake 30001 1 | pnmtopng >wide.png
+refuses 'wide.png*1..30000' render TVXDovex -o kept.png --input wide.png
+mkdir 'wh?t' && cp kept.png 'wh?t'
+(cd 'wh?t' && refuses 'kept.png*folder' render TVXDovex -o kept.png --size 9x9)
+
+# interrupts <command>...: Ctrl-C, as soon as the picture is being written.
+interrupts() {
+  set -m
+  "$@" render TVXDovex -o kept.png --size 6000x6000 --set 'Draw Digits=0' &>stderr &
+  until compgen -G 'kept.png?*' >/dev/null; do kill -0 $! && sleep 0.02 || fail "$1 ended: $(<stderr)"; done
+  kill -INT -- -$!
+  set +m
+  ! wait $! || fail "$1 succeeded though interrupted"
+  [[ $(<kept.png) == kept && -z $(find . -name 'kept.png?*') ]] || fail "$1 left a file though interrupted"
+}
+interrupts bash -c 'source "$0/scripts/setup.sh" && choose_wine && run_host "$@"' "$root"
+interrupts bash -c 'for frame in 1 2; do "$0" "$@"; done' "$markal"
