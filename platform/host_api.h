@@ -1,5 +1,6 @@
-// The host's records, as far as the plug-ins use them. The names are the host's but the layout is our own:
-// to build for After Effects itself, replace this one file with the vendor's SDK.
+// The host's records, as far as the plug-ins use them. The layout is our own: to build for After Effects
+// itself, replace this one file with the vendor's SDK. The names are meant to be the host's, except those
+// marked "Our name", whose uses must change with it.
 #pragma once
 
 #include <cstdint>
@@ -106,7 +107,7 @@ struct PF_AngleDef {
 struct PF_CheckBoxDef {
   int32_t value;
   uint8_t dephault;
-  const char* nameptr;
+  const char* nameptr;  // Our name.
 };
 
 struct PF_ColorDef {
@@ -123,7 +124,7 @@ struct PF_PopupDef {
   int32_t value;
   int16_t num_choices;
   int16_t dephault;
-  const char* namesptr;
+  const char* namesptr;  // Our name.
 };
 
 union PF_ParamDefUnion {
@@ -145,7 +146,7 @@ struct PF_ParamDef {
   PF_ParamType param_type;
   char name[32];
   int32_t flags;
-  int32_t reserved;
+  int32_t reserved;  // Our name.
   PF_ParamDefUnion u;
 };
 
@@ -211,9 +212,10 @@ struct PF_InteractCallbacks {
 enum { PF_PlatData_MAIN_WND = 0 };
 
 struct PF_UtilCallbacks {
-  char* (*copy_string)(char* destination, const char* source);
+  char* (*copy_string)(char* destination, const char* source);  // Our name; used through PF_STRCPY alone.
   PF_Err (*get_platform_data)(PF_ProgPtr effect_ref, int32_t which, void* data);
-  PF_Err (*get_device_context)(PF_ProgPtr effect_ref, void* cgrafptr, int32_t which, void* context);
+  PF_Err (*get_device_context)(PF_ProgPtr effect_ref, void* cgrafptr, int32_t which,
+                               void* context);  // Our name.
 };
 
 // Expects `in_data` in scope.
