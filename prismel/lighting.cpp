@@ -35,7 +35,7 @@ float Exposure(float facing, float frontal) {
   constexpr float kDirect = 0.6f;
   constexpr float kWrapped = 0.3f;
   constexpr float kFrontal = 0.1f;
-  return kDirect * Square(Saturate(facing)) + kWrapped / 2 * (facing + 1) + kFrontal * frontal;
+  return kDirect * Saturate(facing) + kWrapped / 2 * (facing + 1) + kFrontal * frontal;
 }
 
 // From 0 to 1, by how far the viewer's mirrored gaze misses the lamp. It fades out towards the side in
@@ -71,6 +71,8 @@ Lighting MakeUnlit(const material3ds& material) {
 }
 
 Shade ShadeAt(const Lighting& lighting, Vec2 place, Vec3 normal) {
+  // The room is mirrored too: faintly all round, which keeps the shade warm, and more behind the viewer.
+  constexpr float kRoomGlow = 0.02f;
   constexpr float kFrontalGlow = 0.08f;
   const Vec3 toCenter = {-place.x, -place.y, 0};
   const Vec3 toViewer = Unit(toCenter + kToViewer * kViewerDistance);
@@ -82,7 +84,7 @@ Shade ShadeAt(const Lighting& lighting, Vec2 place, Vec3 normal) {
     const float facing = Dot(normal, toLamp);
     const float gloss = Gloss(lamp, lighting.tightness, facing, mirrored - toLamp);
     light += lamp.color * Exposure(facing, frontal);
-    wide += lamp.color * (gloss + kFrontalGlow * frontal * frontal);
+    wide += lamp.color * (gloss + kRoomGlow + kFrontalGlow * frontal * frontal);
     narrow += lamp.color * (gloss * gloss);
   }
   const Rgba highlight = RollOff(lighting.highlight * narrow);
