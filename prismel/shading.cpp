@@ -146,7 +146,7 @@ void Shine(Run& run) {
 // loses. It moves no reflection, refraction or highlight: within a pixel those would leap, and sparkle.
 void Emboss(const Surface& surface, Run& run) {
   constexpr float kTiltPerStrength = 350;
-  constexpr float kContrast = 3;
+  constexpr float kContrast = 4.5f;
   const Map& bump = surface.bump;
   AtDepth(bump.image.deep, [&]<class Channel>(Channel) {
     ForEachInked<Channel>(surface, bump, 1, run, [&](int i, Vec2 at) {
