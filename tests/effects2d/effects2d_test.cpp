@@ -1,4 +1,7 @@
-#include "tests/support/plugins.h"
+#include <algorithm>
+
+#include "scale/straight_scale.h"
+#include "tests/support/canvas.h"
 #include "tests/support/scale_table.h"
 
 namespace {
@@ -68,19 +71,107 @@ TEST(Straight2D, OrientationChoosesAxisAndDirection) {
   }
 }
 
-TEST(Effects2D, HalfResolutionIsTheSmallPictureWithHalvedPixelSizes) {
-  const Settings large = {"Line Width=3", "Digits Size=24"};
-  const Settings small = {"Line Width=1.5", "Digits Size=12"};
-  const auto with = [](Settings settings, const Settings& more) {
-    settings.insert(settings.end(), more.begin(), more.end());
-    return settings;
+// Every control has a value of its own, but for those that the passes go through. At half of 400 pixels, 1%
+// is 2.
+const Settings kSharedControls = {
+    "Type=Type#7", "Underline=Type#4", "Start Value=17",     "Scale=9",        "Division Value=4",
+    "Height=6",    "Line Width=2.5",   "Line Color=#102030", "Digits Size=28", "Digits Color=#C08040"};
+
+TEST(Straight2D, EveryControlReachesThePicture) {
+  for (int pass = 0; pass < 4; ++pass) {
+    const Canvas expected({200, 150});
+    gScaleReversed = pass >= 2;
+    DrawStraightScale(expected.target, {.pattern = 7,
+                                        .vertical = pass % 2 == 1,
+                                        .mirror = MirrorMode(1 + pass % 3),
+                                        .drawDigits = pass != 0,
+                                        .startValue = 17,
+                                        .pixelsPerDivision = 4.5f,
+                                        .divisionValue = 4,
+                                        .baseline = 70,
+                                        .tickHeight = 12,
+                                        .offsetStart = 8,
+                                        .offsetEnd = 13,
+                                        .lineWidth = 1.25f,
+                                        .lineColor = ToUnit({0x10, 0x20, 0x30}),
+                                        .digitColor = {0xC0, 0x80, 0x40},
+                                        .digitSize = 14,
+                                        .digitRotation = pass != 1,
+                                        .underline = kUnderlineStyleType4});
+    const Settings own = {"Shift Height=35",
+                          "Offset Start=8",
+                          "Offset End=13",
+                          Setting("Orientation", 1 + pass),
+                          Setting("Mirror Type", 1 + pass % 3),
+                          Setting("Draw Digits", pass != 0),
+                          Setting("Digits Rotation", pass != 1)};
+    const World picture = Picture("TVXDovex", {400, 300}, kSharedControls + own, {.downsample = 2});
+    EXPECT_TRUE(PixelsOf(picture) == PixelsOf(expected.world)) << "pass " << pass;
+    EXPECT_GT(std::ranges::count(PixelsOf(picture), Pixel{255, 0x10, 0x20, 0x30}), 0);
+    EXPECT_EQ(std::ranges::count(PixelsOf(picture), Pixel{255, 0xC0, 0x80, 0x40}) > 0, pass != 0);
+  }
+}
+
+TEST(Ring2D, EveryControlReachesThePicture) {
+  const DigitOrientation orientations[] = {kDigitOrientationTypeOne, kDigitOrientationTypeTwo,
+                                           kDigitOrientationTypeOneFlip, kDigitOrientationTypeTwoFlip,
+                                           kDigitOrientationConstant};
+  for (int pass = 0; pass < 6; ++pass) {
+    RingScaleSettings dial = {.pattern = 7,
+                              .subdivision = kSubdivisionX5,
+                              .mirror = MirrorMode(1 + pass % 3),
+                              .drawDigits = pass != 0,
+                              .startValue = 17,
+                              .degreesPerDivision = 9,
+                              .divisionValue = 4,
+                              .centerX = 95,
+                              .centerY = 80,
+                              .radiusFraction = 0.25f,
+                              .angleOffset = 25,
+                              .arcLength = 230,
+                              .digitRadiusOffset = -3,
+                              .tickHeight = 12,
+                              .lineWidth = 1.25f,
+                              .sharpen = pass != 1,
+                              .lineColor = ToUnit({0x10, 0x20, 0x30}),
+                              .digitColor = {0xC0, 0x80, 0x40},
+                              .digitSize = 14,
+                              .digitOrientation = orientations[pass % 5],
+                              .underline = kUnderlineStyleType4};
+    if (pass == 5) MakeRomanWatch(dial);
+    const Canvas expected({200, 150});
+    DrawRingScale(expected.target, dial);
+    const Settings own = {"Subdivide By=x 5",
+                          "Position=190,160",
+                          "Radius=50",
+                          "Angle Offset=25",
+                          "Arc Length=230",
+                          "Radius Scale=-3",
+                          Setting("Mirror Type", dial.mirror),
+                          Setting("Draw Digits", dial.drawDigits),
+                          Setting("Sharpen", dial.sharpen),
+                          Setting("Digits Rotation", 1 + pass % 5),
+                          Setting("Scheme", dial.scheme)};
+    const World picture = Picture("TVXDovexRing", {400, 300}, kSharedControls + own, {.downsample = 2});
+    EXPECT_TRUE(PixelsOf(picture) == PixelsOf(expected.world)) << "pass " << pass;
+  }
+}
+
+TEST(Effects, HalfResolutionIsTheSmallPictureWithHalvedPixelSizes) {
+  const struct {
+    const char* name;
+    Settings large, small;
+  } cases[] = {
+      {"TVXDovex", {"Scale=10"}, {}},
+      {"TVXDovexRing", {"Position=40,60", "Radius Scale=5"}, {"Position=20,30", "Radius Scale=5"}},
+      {"TVXDovex3D", {"Ruler/Scale=10"}, {}},
   };
-  EXPECT_TRUE(Picture("TVXDovex", {240, 160}, with(large, {"Scale=10"}), {.downsample = 2}).bytes ==
-              Picture("TVXDovex", {120, 80}, small).bytes);
-  EXPECT_TRUE(Picture("TVXDovexRing", {240, 160}, with(large, {"Position=40,60", "Radius Scale=5"}),
-                      {.downsample = 2})
-                  .bytes ==
-              Picture("TVXDovexRing", {120, 80}, with(small, {"Position=20,30", "Radius Scale=5"})).bytes);
+  for (const auto& [name, large, small] : cases) {
+    EXPECT_TRUE(
+        Picture(name, {240, 160}, large + Settings{"Line Width=3", "Digits Size=24"}, {.downsample = 2})
+            .bytes == Picture(name, {120, 80}, small + Settings{"Line Width=1.5", "Digits Size=12"}).bytes)
+        << name;
+  }
 }
 
 TEST(Ring2D, DrawsAboutItsPosition) {

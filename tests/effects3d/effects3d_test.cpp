@@ -152,6 +152,41 @@ TEST(Effects3D, BackgroundIsTheOverlapOfTheInputOrNothing) {
   }
 }
 
+TEST(Effects3D, BothDepthsGiveOnePicture) {
+  for (const string& name : kAll3D) {
+    for (const Settings& settings :
+         {Settings{}, {"Line Relief=30", "Glass=1", "Texture Reflection=any", "Reflection Percent=50"}}) {
+      const auto effect = Apply(name, {120, 90}, settings);
+      effect->layers[0] = SampleLayer();
+      const std::vector<Pixel> shallow = PixelsOf(Picture(*effect));
+      const std::vector<Pixel> deep = PixelsOf(Picture(*effect, {.deep = true}));
+      double largest = 0;
+      for (size_t i = 0; i < 4 * deep.size(); ++i)
+        largest = std::max(largest, std::abs(deep[i / 4][i % 4] * 255.0 / 32768 - shallow[i / 4][i % 4]));
+      // Ink too faint for 8 bits still raises the relief at 16.
+      EXPECT_LT(largest, settings.empty() ? 2 : 25) << name;
+    }
+  }
+}
+
+TEST(Effects3D, FlatFaceIsBrightestTowardsTheLightAndMirrorsUpright) {
+  // A plain disc, at its right, bottom, left and top.
+  const auto rim = [](const string& setting) {
+    const World disc =
+        Picture("TVXDovex3DRing", {60, 60},
+                {"Radius1=100", "Radius2=0", "Bevel=100", "Height Scale=0", "Draw Digits=0", setting});
+    return std::array{PixelAt(disc, 50, 30), PixelAt(disc, 30, 50), PixelAt(disc, 9, 30),
+                      PixelAt(disc, 30, 9)};
+  };
+  for (int side = 0; side < 4; ++side) {
+    const std::array lit = rim(Setting("Rotate UV", 90 * side));
+    EXPECT_EQ(std::ranges::max_element(lit, {}, [](const Pixel& p) { return p[2]; }) - lit.begin(), side);
+  }
+  const auto [right, bottom, left, top] = rim("Texture Reflection=red rightwards, green downwards");
+  EXPECT_GT(right[1], left[1] + 60);
+  EXPECT_GT(bottom[2], top[2] + 60);
+}
+
 TEST(Effects3D, ReflectionOfAnotherDepthLooksTheSame) {
   const auto effect = Apply("TVXDovex3D", {60, 40}, {"Texture Reflection=8-bit"});
   const World fromShallow = Picture(*effect, {.deep = true});
@@ -162,11 +197,14 @@ TEST(Effects3D, ReflectionOfAnotherDepthLooksTheSame) {
 
 TEST(Effects3D, FailedCheckOutOnlyRemovesTheReflection) {
   const auto effect = Apply("TVXDovex3D", {60, 40}, {"Texture Reflection=any"});
-  effect->inData.inter.checkout_param = [](PF_ProgPtr, int32_t, int32_t, int32_t, uint32_t, PF_ParamDef*) {
+  effect->inData.inter.checkout_param = [](PF_ProgPtr, int32_t, int32_t time, int32_t step, uint32_t scale,
+                                           PF_ParamDef*) {
+    EXPECT_EQ((std::array{time, step, int32_t(scale)}),
+              (std::array{28, 4, 100}));  // Frame 7, at 25 a second.
     return 9;
   };
   effect->inData.inter.checkin_param = [](PF_ProgPtr, PF_ParamDef*) { return 33; };
-  const Rendered rendered = Render(*effect);
+  const Rendered rendered = Render(*effect, {.frame = 7});
   EXPECT_EQ(rendered.error, 33);
   EXPECT_TRUE(rendered.output.bytes == Picture("TVXDovex3D", {60, 40}, {}).bytes);
 }

@@ -2,9 +2,15 @@
 
 #include <cstring>
 
+#include "platform/numbers.h"
+#include "render3d/pipeline.h"
 #include "render3d/prismel.h"
+#include "render3d/protractor_mesh.h"
+#include "render3d/ruler_mesh.h"
+#include "render3d/set_square_mesh.h"
+#include "render3d/transforms.h"
+#include "tests/support/canvas.h"
 #include "tests/support/imports.h"
-#include "tests/support/plugins.h"
 
 namespace {
 
@@ -125,26 +131,203 @@ TEST(Handover, FramesAndPlacement) {
 }
 
 TEST(Handover, MaterialsGlassAndLights) {
-  const Handover seen = Record("TVXDovex3DAlidade", {80, 60},
-                               {"Transparancy=30", "Self Illumination=20", "Glass=1", "Speculare=#336699",
-                                "Light Color=#FF0033", "Multiply=150", "Rotate UV=90", "Rotate WV=30"},
-                               {.downsample = 2});
-  ASSERT_EQ(seen.materials.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    const material3ds& m = seen.materials[i];
-    ExpectNear({m.ambient[1], m.diffuse[0], m.specular[2], m.shininess, m.shineStrength, m.transparency,
-                m.selfIllumination},
-               {128 / 255.0, 200 / 255.0, 0.6, 1.5, 10, -0.3, 0.2});
-    const GlassProp& glass = seen.glass[i];
-    ExpectNear({float(glass.enabled), glass.opticalCoefficient, glass.refraction, glass.aberration},
-               {1, 0.75, -2.5, 20});
-    const light3ds& light = seen.lights.at(i);
-    EXPECT_STREQ(light.name, i ? "Light#2" : "LightOne");
-    ExpectNear({light.color[0], light.color[2], light.multiplier}, {1, 0.2, 1.5});
-    ExpectNear({light.position, light.position + 3}, {0, i ? -1812.616f : 1732.051f, i ? -845.237f : 1000},
-               0.01f);
+  const Settings settings = {"Ambient=#003366",      "Diffuse=#99CCFF",
+                             "Speculare=#336699",    "Shininess=45",
+                             "Shinstrength=250",     "Transparancy=30",
+                             "Self Illumination=20", "Glass=1",
+                             "Refraction=35",        "Optical Coefficient=-60",
+                             "Aberration=12",        "Light Color=#FF0033",
+                             "Multiply=150",         "Rotate UV=90",
+                             "Rotate WV=30"};
+  for (const string& name : kAll3D) {
+    SCOPED_TRACE(name);
+    const Handover seen = Record(name, {80, 60}, settings, {.downsample = 2});
+    ASSERT_EQ(seen.materials.size(), name == "TVXDovex3DAlidade" ? 2u : 1u);
+    for (const material3ds& m : seen.materials) {
+      ExpectNear({m.ambient, m.ambient + 3}, {0, 0.2, 0.4});
+      ExpectNear({m.diffuse, m.diffuse + 3}, {0.6, 0.8, 1});
+      ExpectNear({m.specular, m.specular + 3}, {0.2, 0.4, 0.6});
+      ExpectNear({m.shininess, m.shineStrength, m.transparency, m.selfIllumination}, {4.5, 25, -0.3, 0.2});
+    }
+    for (const GlassProp& glass : seen.glass) {
+      ExpectNear({float(glass.enabled), glass.opticalCoefficient, glass.refraction, glass.aberration},
+                 {1, -3, 1.75, 12});
+    }
+    for (int i = 0; i < 2; ++i) {
+      const light3ds& light = seen.lights.at(i);
+      EXPECT_STREQ(light.name, i ? "Light#2" : "LightOne");
+      ExpectNear({light.color[0], light.color[1], light.color[2], light.multiplier}, {1, 0, 0.2, 1.5});
+      ExpectNear({light.position, light.position + 3}, {0, i ? -1812.616f : 1732.051f, i ? -845.237f : 1000},
+                 0.01f);
+    }
   }
   EXPECT_EQ(Record("TVXDovex3D", {40, 30}, {"Backup Light=0"}).lights.size(), 1u);
+  EXPECT_EQ(Record("TVXDovex3D", {40, 30}, {}).glass[0].enabled, 0);
+}
+
+// In the four tests below every control has a value of its own. The passes go through the body's types, and
+// each clears another checkbox. At half of 500 pixels, 1% is 2.5 and the thickness 40.
+constexpr OscillationParams kWobble = {.frameIndex = 3, .amplitude = float(kPi / 10), .frequency = 0.7f};
+
+Handover RecordPass(const string& name, int pass, const Settings& own) {
+  const Settings shared = {"Thickness=16",
+                           "Position=120,70",
+                           "Scale=85",
+                           "Rotation X=10",
+                           "Rotation Y=20",
+                           "Rotation Z=30",
+                           "Normal Oscillation=18",
+                           "Oscillation Frequency=70",
+                           "Ruler Type=Type#7",
+                           "Underline=Type#4",
+                           "Height Scale=75",
+                           "Line Width=2.5",
+                           "Line Color=#102030",
+                           "Digits Size=28",
+                           "Digits Color=#C08040",
+                           Setting("Draw Digits", pass != 0),
+                           Setting("Digits Rotation", pass != 1)};
+  return Record(name, {500, 200}, shared + own, {.downsample = 2, .frame = 3});
+}
+
+template <class Scale>
+Scale Styled(int pass, Scale scale) {
+  scale.pattern = 7, scale.underline = kUnderlineStyleType4, scale.mirror = kMirrorModeMirror;
+  scale.lineWidth = 1.25f, scale.lineColor = ToUnit({0x10, 0x20, 0x30});
+  scale.drawDigits = pass != 0, scale.digitSize = 14, scale.digitColor = {0xC0, 0x80, 0x40};
+  if constexpr (std::is_same_v<Scale, RingScaleSettings>) {
+    scale.digitOrientation = pass != 1 ? kDigitOrientationTypeTwo : kDigitOrientationTypeOne;
+  } else {
+    scale.digitRotation = pass != 1;
+  }
+  return scale;
+}
+
+void ExpectTexture(const Handover& seen, int slot, const ScaleTexture& texture) {
+  const Canvas canvas({texture.width, texture.height});
+  gScaleReversed = gDigitsFlipped = gColorPrefilled = gGlyphSolidColor = true;
+  gProtractorDigits = texture.protractorDigits;
+  if (texture.scale.index() == 0) DrawStraightScale(canvas.target, std::get<0>(texture.scale));
+  if (texture.scale.index() == 1) DrawRingScale(canvas.target, std::get<1>(texture.scale));
+  std::vector<uint8_t> expected;
+  for (const Pixel& pixel : PixelsOf(canvas.world))
+    expected.insert(expected.end(), pixel.rbegin(), pixel.rend());
+  EXPECT_TRUE(seen.texturePixels[slot] == expected) << "slot " << slot;
+}
+
+void ExpectMesh(const Handover& seen, const SceneMesh& mesh) {
+  const std::span points = PointsOf(mesh);
+  RotatePointsX(0, 0, Radians(10), points);
+  RotatePointsY(0, 0, Radians(20), points);
+  RotatePointsZ(0, 0, Radians(30), points);
+  ScalePoints(0.85f, points);
+  TranslatePoints(60 - 125, 35 - 50, 0, points);
+  ASSERT_EQ(seen.points.size(), points.size());
+  const auto fields = [](const __Point3ds& p) {
+    return std::vector{p.x, p.y, p.z, p.u, p.v, p.nx, p.ny, p.nz};
+  };
+  for (size_t i = 0; i < points.size() && !testing::Test::HasFailure(); ++i)
+    ExpectNear(fields(seen.points[i]), fields(points[i]), 1e-3f);
+}
+
+// For a bevel 40 wide, which drops by 30 over a slope of 50.
+const Settings kEdgeControls = {"Start Value=17",    "Ruler/Scale=9",  "Division Value=4",
+                                "Offset Height=-25", "Offset Start=8", "Offset End=13"};
+StraightScaleSettings EdgeScale(int pass, float height, float left, float right) {
+  return Styled<StraightScaleSettings>(pass, {.startValue = 17,
+                                              .pixelsPerDivision = 4.5f,
+                                              .divisionValue = 4,
+                                              .baseline = height - 12.5f,
+                                              .tickHeight = 18.75f,
+                                              .offsetStart = left,
+                                              .offsetEnd = right});
+}
+
+TEST(Handover, EveryControlOfTheRuler) {
+  for (int pass = 0; pass < 6; ++pass) {
+    const auto type = StraightRuler3DType(1 + pass);
+    const Handover seen = RecordPass(
+        "TVXDovex3D", pass,
+        kEdgeControls + Settings{"Length=80", "Width=32", "Bevel=50", Setting("Dovex3D Type", type)});
+    ExpectTexture(seen, 0, {200, 90, EdgeScale(pass, 90, 13, 8)});
+    SceneMesh mesh;
+    (pass < 2 ? BuildSimpleRulerMesh : BuildDoubleRulerMesh)(type, 200, 80, 40, 50, mesh, kWobble);
+    ExpectMesh(seen, mesh);
+  }
+}
+
+TEST(Handover, EveryControlOfTheSetSquare) {
+  for (int pass = 0; pass < 3; ++pass) {
+    const auto type = SetSquare3DType(1 + pass % 2);
+    const Handover seen =
+        RecordPass("TVXDovex3DTriangle", pass,
+                   kEdgeControls + Settings{"Length Horizontal=80", "Length Vertical=60", "Width=128",
+                                            "Bevel=62.5", Setting("Dovex3D Type", type)});
+    ExpectTexture(seen, 0, {200, 74, EdgeScale(pass, 74, 8, 13)});
+    SceneMesh mesh;
+    BuildSetSquareMesh(
+        type, {.horizontalLeg = 200, .verticalLeg = 150, .bandWidth = 64, .thickness = 40, .bevel = 62.5f},
+        mesh, kWobble);
+    ExpectMesh(seen, mesh);
+  }
+}
+
+TEST(Handover, EveryControlOfTheRing) {
+  for (int pass = 0; pass < 4; ++pass) {
+    const auto type = Ring3DType(1 + pass % 2);
+    auto dial = Styled<RingScaleSettings>(pass, {.subdivision = kSubdivisionX5,
+                                                 .startValue = 17,
+                                                 .degreesPerDivision = 9,
+                                                 .divisionValue = 4,
+                                                 .centerX = 80,
+                                                 .centerY = 80,
+                                                 .radiusFraction = 0.49f,
+                                                 .angleOffset = 25,
+                                                 .arcLength = 360,
+                                                 .digitRadiusOffset = -6,
+                                                 .tickHeight = 18,
+                                                 .sharpen = pass != 2});
+    if (pass == 3) MakeRomanWatch(dial), dial.angleOffset -= 90;
+    const Handover seen = RecordPass(
+        "TVXDovex3DRing", pass,
+        {"Radius1=64", "Radius2=40", "Bevel=35", "Subdivide By=x 5", "Start Value=17", "Ruler/Scale=9",
+         "Division Value=4", "Radius Offset=-6", "Angle Offset=25", Setting("Ruler 3D Type", type),
+         Setting("Sharpen", dial.sharpen), Setting("Scheme", dial.scheme)});
+    ExpectTexture(seen, 0, {160, 160, dial});
+    SceneMesh mesh;
+    BuildRingMesh(type, 80, 32, 40, 35, mesh, kWobble);
+    ExpectMesh(seen, mesh);
+  }
+}
+
+TEST(Handover, EveryControlOfTheProtractor) {
+  for (int pass = 0; pass < 4; ++pass) {
+    const auto type = Protractor3DType(1 + pass);
+    const Handover seen = RecordPass("TVXDovex3DAlidade", pass,
+                                     {"Radius=64", "Radius2=40", "Base=25", "Base Width=72", "Bevel=35",
+                                      "Bevel Base=55", "Radius Offset=-6", Setting("Dovex3D Type", type),
+                                      Setting("Sharpen", pass != 2), Setting("Second Ruler", pass != 3)});
+    const auto arc = Styled<RingScaleSettings>(pass, {.degreesPerDivision = 4.5f,
+                                                      .divisionValue = 4.5f,
+                                                      .centerX = 80,
+                                                      .radiusFraction = 0.49f,
+                                                      .arcLength = 180.5f,
+                                                      .digitRadiusOffset = -6,
+                                                      .tickHeight = 18,
+                                                      .sharpen = pass != 2});
+    const auto bar = Styled<StraightScaleSettings>(pass, {.pixelsPerDivision = 2.5f,
+                                                          .divisionValue = 1,
+                                                          .baseline = 36,
+                                                          .tickHeight = 13.5f,
+                                                          .offsetStart = 2.5f,
+                                                          .offsetEnd = 2.5f});
+    ExpectTexture(seen, 0, {160, 80, arc, true});
+    ExpectTexture(seen, 4, pass != 3 ? ScaleTexture{180, 36, bar} : ScaleTexture{});
+    SceneMesh mesh;
+    BuildProtractorMesh(type, {.ring = {80, 32, 40, 35}, .bevelBase = 55, .base = 25, .baseWidth = 36}, mesh,
+                        kWobble);
+    ExpectMesh(seen, mesh);
+  }
 }
 
 TEST(Handover, TextureSlots) {

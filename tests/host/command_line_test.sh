@@ -31,6 +31,16 @@ cp "$root/build/dist/TVXDovexRing.AEX" renamed.aex
 time=$("$markal" render renamed.aex -o deep.png --size 600x90 --depth 16 --downsample 2 --draft --frame -3 --repeat 2)
 [[ $(png_header deep.png) == "300 45 16 6" && $time =~ ^median\ [0-9]+\.[0-9]{3}\ ms$ ]] || fail "options: $time"
 
+# Every option reaches the picture.
+wobbly() { "$markal" render TVXDovex3D -o out.png --size 37x23 --set 'Normal Oscillation=45' "$@" && cksum <out.png; }
+moving=(--set 'Oscillation Frequency=90' --frame 3)
+{ wobbly && wobbly --set Diffuse=#0000FF && wobbly --input "läyer 1.png" && wobbly --draft && wobbly "${moving[@]}"; } >sums
+[[ $(sort -u sums | wc -l) == 5 ]] || fail "renders that are alike: $(<sums)"
+# The layer's red is 7 x and its green 11 y: pixel 10,1 is the mean of columns 20 and 21, and rows 2 and 3.
+wobbly --input "läyer 1.png" --downsample 2 >sums
+pixel=$(pngtopam out.png | pamcut 10 1 1 1 | pamtable | xargs)
+[[ $pixel == "144 28 200" ]] || fail "the downsampled input: $pixel"
+
 echo kept >kept.png
 head -c 200 "läyer 1.png" >cut.png
 { head -c 100 "läyer 1.png" && printf damage && tail -c +107 "läyer 1.png"; } >damaged.png

@@ -69,10 +69,11 @@ struct Stage {
     for (__Point3ds& point : points) point.hasNormal = 1, point.nx = x, point.ny = y, point.nz = z;
   }
 
-  void SetMap(TextureSlot slot, MaterialMapIndex map, int width, const Bytes& bgra, float strength) {
-    textures[slot] = {
+  void SetMap(TextureSlot slot, MaterialMapIndex map, int width, const Bytes& bgra, float strength,
+              int material = 0) {
+    textures[4 * material + slot] = {
         .used = 1, .width = width, .height = int(bgra.size()) / 4 / width, .pixels = bgra.data()};
-    materials[0].maps[map].percent = strength;
+    materials[material].maps[map].percent = strength;
   }
 
   Stage& Draw() {
@@ -321,6 +322,7 @@ TEST(Maps, ReliefIsRaisedOrEngravedBySign) {
   for (const float strength : {0.005f, -0.005f}) {
     Stage stage = LitPlate();
     stage.lights[0].position[0] = 2000;  // From the right.
+    stage.lights[0].multiplier = 0.6f;
     stage.SetMap(kTextureSlotBump, kMaterialMapBump, 64, ridge, strength);
     stage.Draw();
     EXPECT_GT((stage(34, 9)[0] - stage(9, 9)[0]) * strength, 30 * 0.005);
@@ -342,6 +344,43 @@ TEST(Maps, ReflectionIsChosenByTheNormalAndMixedByItsStrength) {
   };
   EXPECT_EQ(mirrored(0.5f, 1), kGreen);
   EXPECT_EQ(mirrored(-0.5f, 0.4f), (Color{153, 0, 102, 255}));
+}
+
+TEST(Maps, LightReflectionAndReliefKnowEachSideAndTheirMaterial) {
+  const Bytes decoy = {255, 0, 0, 255};
+  const Bytes ink = {0, 0, 255, 255};
+  for (const auto& [x, y] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+    SCOPED_TRACE(testing::Message() << "from " << x << "," << y);
+    // Its alpha rises towards that side.
+    const Bytes slope = GreenTexture(5, [&](int u, int v) { return 128 + 60 * (x * (u - 2) + y * (v - 2)); });
+    // The middle of a plate of the second material, in the middle of the frame, that leans towards the light
+    // or away.
+    const auto seen = [&](float lean, TextureSlot slot, MaterialMapIndex map, const Bytes& texture,
+                          float strength) {
+      Stage stage;
+      stage.mode = kRasterDrawModePhong;
+      stage.lights[0].position[0] = 4000 * x, stage.lights[0].position[1] = 4000 * y;
+      stage.AddRectangle(510, 10, 530, 30, 1);
+      stage.SetNormals(lean * x, lean * y, 1);
+      if (slot == kTextureSlotReflection) stage.materials[1].diffuse[1] = 0;
+      stage.SetMap(slot, map, 1, decoy, 0);
+      stage.SetMap(slot, map, texture == ink ? 1 : 5, texture, strength, 1);
+      return stage.Draw()(520, 20);
+    };
+    const auto lit = [&](float lean) {
+      return seen(lean, kTextureSlotScale, kMaterialMapTexture, ink, 0)[1];
+    };
+    const auto mirrored = [&](float lean) {
+      return seen(lean, kTextureSlotReflection, kMaterialMapReflection, slope, 1)[1];
+    };
+    const auto embossed = [&](float strength) {
+      return seen(0, kTextureSlotBump, kMaterialMapBump, slope, strength)[1];
+    };
+    EXPECT_GT(lit(0.5f), lit(-0.5f) + 60);
+    EXPECT_GT(mirrored(0.5f), mirrored(-0.5f) + 60);
+    EXPECT_GT(embossed(-0.005f), embossed(0.005f) + 60);  // Raised, it faces away from where it rises.
+    EXPECT_EQ(seen(0.5f, kTextureSlotScale, kMaterialMapTexture, ink, 1), kRed);
+  }
 }
 
 TEST(Glass, DisplacesTheSourceAlongTheNormal) {

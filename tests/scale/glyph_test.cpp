@@ -98,16 +98,26 @@ TEST(Glyphs, ClippedByTheTargetKeepTheirPixels) {
 
 TEST(Glyphs, AreLeftOutWhenAnyBufferFails) {
   const OwnedFont font = CreateNumeralFont(80);
-  for (int failing = 1; failing <= 5; ++failing) {
-    const Canvas canvas({60, 60});
-    OpenLedger();
-    gLedger.failingAllocation = failing;
-    DrawGlyph(font.get(), '8', {255, 0, 0}, canvas.target, 14, {20, 30}, 0);
-    EXPECT_EQ(ExtentOf(canvas.world).count, 0) << failing;
-    EXPECT_EQ(gLedger.pagesOut, 0);
-    EXPECT_EQ(gLedger.objectsOut, 0);
+  for (const auto& [highQuality, buffers] : {std::pair{true, 5}, {false, 4}}) {
+    for (int failing = 1; failing <= buffers; ++failing) {
+      const Canvas canvas({60, 60}, highQuality);
+      OpenLedger();
+      gLedger.failingAllocation = failing;
+      DrawGlyph(font.get(), '8', {255, 0, 0}, canvas.target, 14, {20, 30}, 0);
+      EXPECT_EQ(ExtentOf(canvas.world).count, 0) << failing;
+      EXPECT_EQ(gLedger.pagesOut, 0);
+      EXPECT_EQ(gLedger.objectsOut, 0);
+    }
   }
   OpenLedger();
+}
+
+// Otherwise Windows, though not Wine, puts a box in front of the character's figures.
+TEST(Glyphs, AreReadWithoutTheirBackground) {
+  const OwnedFont font = CreateNumeralFont(80);
+  const MemoryContext context = CreateGlyphContext(font.get());
+  EXPECT_GT(ReadGlyphPath(context.dc.get(), '8').count, 0);
+  EXPECT_EQ(GetBkMode(context.dc.get()), TRANSPARENT);
 }
 
 DWORD WINAPI Windows98Version() { return 0xC0000A04; }

@@ -203,6 +203,13 @@ TEST(RingScale, LastTickDoesNotDependOnRounding) {
     const World world = Dial([&](auto& s) { s.angleOffset = float(start) + 0.01f, s.arcLength = 90; });
     EXPECT_EQ(InkedAngles(world, 63).size(), 3u) << start;
   }
+  // From these angles, single precision would let in the tick at the arc's very end.
+  for (const float start : {85.0f, 119.0f}) {
+    const auto arc = [&](float length) {
+      return Dial([&](auto& s) { s.angleOffset = start, s.arcLength = length, s.degreesPerDivision = 4.5f; });
+    };
+    EXPECT_TRUE(arc(90).bytes == arc(89).bytes) << start;
+  }
 }
 
 TEST(RingScale, NumeralsFollowTheirOrientation) {

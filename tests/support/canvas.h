@@ -1,7 +1,7 @@
 // A clear world for the scale renderer to draw into, with the renderer in its plain modes.
 #pragma once
 
-#include "scale/state.h"
+#include "scale/ring_scale.h"
 #include "tests/support/plugins.h"
 
 struct Canvas {
@@ -22,3 +22,10 @@ struct Canvas {
   Pixel At(int x, int y) const { return PixelAt(world, x, y); }
   int Alpha(int x, int y) const { return At(x, y)[0]; }
 };
+
+// What the scheme of that name puts in place of the user's settings.
+inline void MakeRomanWatch(RingScaleSettings& dial) {
+  dial.scheme = kRingSchemeWatchRoman, dial.digitOrientation = kDigitOrientationConstant;
+  dial.subdivision = kSubdivisionX12, dial.startValue = 0, dial.degreesPerDivision = 7.5f,
+  dial.divisionValue = 0.25f;
+}

@@ -12,6 +12,13 @@ inline const std::vector<std::string> kAllPlugins = {"TVXDovex", "TVXDovexRing",
 
 using Settings = std::vector<std::string>;  // NAME=VALUE
 
+inline Settings operator+(Settings settings, const Settings& more) {
+  settings.insert(settings.end(), more.begin(), more.end());
+  return settings;
+}
+
+inline std::string Setting(const std::string& name, int value) { return name + "=" + std::to_string(value); }
+
 PluginFile LoadPlugin(const std::string& name);
 
 // A layer parameter that is set to any file gets the 8-bit sample layer.
