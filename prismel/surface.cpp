@@ -33,7 +33,7 @@ void FitNormals(const Facet& facet, bool smooth, Surface& surface) {
 
 // A run is lit from its two ends, so it must be short where the normal turns quickly or highlights are tight.
 int LongestRun(const Surface& surface) {
-  constexpr float kMostTurn = 0.08f;  // In widths of a highlight.
+  constexpr float kMostTurn = 0.1f;  // In widths of a highlight.
   const Vec3 turn = {float(surface.normal[0].perX), float(surface.normal[1].perX),
                      float(surface.normal[2].perX)};
   const float perPixel =

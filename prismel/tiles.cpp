@@ -133,17 +133,16 @@ void ShadePixels(const Scene& scene, Tile<kSamples>& tile, const Facet& facet, i
   const Range rows = RowsOf(shape, tile.bounds);
   for (int y = rows.begin; y < rows.end; ++y) {
     const Range columns = ColumnsOf(shape, y, tile.bounds);
-    const auto ownerAt = [&](int x) { return tile.owner[tile.IndexOf(x, y)]; };
     for (int x = columns.begin; x < columns.end;) {
-      int length = 0;
-      while (length < surface.longestRun && x + length < columns.end && ownerAt(x + length) == number)
-        ++length;
+      const int* const owner = &tile.owner[tile.IndexOf(x, y)];
+      const int* const limit = owner + std::min(surface.longestRun, columns.end - x);
+      const int length = int(std::find_if(owner, limit, [&](int other) { return other != number; }) - owner);
       if (length > 0) {
         Rgba colors[kLongestRun];
         ShadeRun(surface, x + 0.5, y + 0.5, std::span(colors, length));
         Composite<Channel>(scene, x, y, std::span(colors, length), surface.hides);
-      } else if (ownerAt(x) < 0) {
-        ShadeSamples(tile.splits[~ownerAt(x)], surface, number);
+      } else if (*owner < 0) {
+        ShadeSamples(tile.splits[~*owner], surface, number);
       }
       x += std::max(length, 1);
     }
