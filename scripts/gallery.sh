@@ -8,7 +8,7 @@ picture() {
 }
 
 mkdir -p "$root/out"
-steel=('Ambient=#284878' 'Diffuse=#6C8CB4' 'Line Color=#FFFFFF' 'Digits Color=#FFFFFF')
+steel=('Ambient=#284878' 'Diffuse=#54749C' Shinstrength=60 'Line Color=#FFFFFF' 'Digits Color=#FFFFFF')
 brass=('Ambient=#603010' 'Diffuse=#F0B850' 'Line Color=#281808' 'Digits Color=#281808')
 
 picture TVXDovex Type=9 Underline=Type#3 'Mirror Type=Mirror' Scale=14 'Shift Height=40' Height=10 'Offset Start=5' 'Offset End=6' \
