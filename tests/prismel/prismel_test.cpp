@@ -7,6 +7,8 @@
 #include <functional>
 #include <ranges>
 
+#include "prismel/image.h"
+
 namespace {
 
 using Color = std::array<int, 4>;  // Red, green, blue, alpha.
@@ -383,6 +385,20 @@ TEST(Maps, LightReflectionAndReliefKnowEachSideAndTheirMaterial) {
   }
 }
 
+TEST(Maps, SkipNothingThatTheFilterWouldFind) {
+  const Bytes dot = GreenTexture(32, [](int x, int y) { return x == 16 && y == 16 ? 255 : 0; });
+  const Image image = {.pixels = dot.data(), .width = 32, .height = 32, .stride = 4 * 32, .smooth = true};
+  for (const Vec2 perX : {Vec2{1, 0}, Vec2{5, 0}, Vec2{6, 4}, Vec2{-3, 7}}) {
+    const Footprint print = MakeFootprint(perX, {0, 1});
+    for (float y = 0.25f; y < 32; ++y) {
+      for (float x = 0.75f; x < 32; ++x) {
+        const bool found = Filter<uint8_t>(image, print, {x, y})[3] > 0;
+        ASSERT_FALSE(found && IsClear<uint8_t>(image, print, {x, y}, {x, y}, 0)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(Glass, DisplacesTheSourceAlongTheNormal) {
   // Clear glass over a ramp, so that each channel tells how far from its own pixel it was taken.
   const auto shifts = [](float normalX, GlassProp glass) {
@@ -406,6 +422,15 @@ TEST(Glass, DisplacesTheSourceAlongTheNormal) {
               1);  // Half resolution.
   const std::array parted = shifts(0.6f, {.refraction = 5, .aberration = 50});
   EXPECT_TRUE(parted[0] < plain - 1 && parted[1] == plain && parted[2] > plain + 1);
+}
+
+TEST(Glass, LooksDownWhereItLeansDown) {
+  Stage stage = LitPlate();
+  stage.SetNormals(0, 0.6f, 0.8f);
+  stage.materials[0].transparency = -1;
+  stage.glass[0] = {.enabled = 1, .refraction = 1};
+  stage.background = [](int, int y) { return Color{y, y, y, 255}; };
+  EXPECT_GT(stage.Draw()(9, 9)[1], 9 + 2);
 }
 
 TEST(Glass, AloneIsSeeThrough) {
